@@ -1,0 +1,47 @@
+# Thin wrappers: set-up, configure, build, run, test, bench, format.
+# SANITIZE=1 builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE ?= 0
+ifeq ($(SANITIZE),1)
+BUILD ?= build-asan
+BUILD_TYPE ?= Debug
+else
+BUILD ?= build
+BUILD_TYPE ?= RelWithDebInfo
+endif
+JOBS ?= $(shell nproc)
+SOURCES = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/null)
+
+.PHONY: deps configure build run test bench format format-check install package clean
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKALEMTAS_SANITIZE=$(SANITIZE)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/src/app/kalemtas
+
+format-check: deps
+	clang-format --dry-run --Werror $(SOURCES)
+
+test: build format-check
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	QT_QPA_PLATFORM=offscreen bench/run $(BUILD)
+
+format:
+	clang-format -i $(SOURCES)
+
+install: build
+	cmake --install $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,110 @@
+// kalemtas-sheet: the windows without a screen. Each window plugs in as one WindowCommand
+// (its own options, formats, and how its controls are filled); the option parsing, the
+// answers, the seed, the sheets loop and the output are shared by all of them.
+#pragma once
+
+#include "common/Dialogs.h"
+#include "common/Random.h"
+#include "report/Report.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// A malformed command line or a selection the window does not offer: exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Format { Json, Text, Pdf };
+
+struct WindowOption {
+    std::string name;         // "--islem"
+    std::string help;         // Turkish, for --help: the control and what it takes
+    bool takesValue = true;   // false for a check box such as --kutu
+    std::string defaultValue; // used when the option is not given
+};
+
+// The window's own options as given on the command line (or their defaults).
+class Selection {
+public:
+    bool given(const std::string& name) const { return values_.count(name) > 0; }
+    // The given value, else the option's default, else the empty text.
+    const std::string& value(const std::string& name) const;
+    bool flag(const std::string& name) const { return flags_.count(name) > 0; }
+
+    void set(const std::string& name, std::string value) { values_[name] = std::move(value); }
+    void setFlag(const std::string& name) { flags_.insert(name); }
+    void setDefault(const std::string& name, std::string value) {
+        defaults_[name] = std::move(value);
+    }
+
+private:
+    std::map<std::string, std::string> values_;
+    std::map<std::string, std::string> defaults_;
+    std::set<std::string> flags_;
+};
+
+// The frame's teacher and date edits.
+struct SheetHeader {
+    std::string teacher;
+    std::string date;
+};
+
+// One window with its controls filled: "Yeni Hazırla", then what it would print or write.
+class Sheet {
+public:
+    virtual ~Sheet() = default;
+    // One preparation; throws KalemtasError as the window's preparation would fail.
+    virtual void prepare(Dialogs& dialogs, Random& random) = 0;
+    // The prepared sheet as one JSON object (one line, no line end).
+    virtual std::string json() const = 0;
+    // The pages that "Yazdır" would print (one per copy).
+    virtual std::vector<report::Report> pages() const { return {}; }
+    // The bytes of the text sheet file.
+    virtual std::string text() const { return {}; }
+};
+
+struct WindowCommand {
+    std::string name;        // "tam-sayfa"
+    std::string description; // Turkish, for --help
+    std::vector<WindowOption> options;
+    std::vector<Format> formats;
+    // Fills the window's controls from the selection. Throws UsageError, naming the valid
+    // values, for a selection the window does not offer or one it requires and lacks.
+    std::function<std::unique_ptr<Sheet>(const Selection&, const SheetHeader&)> open;
+};
+
+// The six windows, in the order of the help text.
+const std::vector<WindowCommand>& windowCommands();
+
+// One factory per window, each in the file of its own subsystem.
+WindowCommand fullPageColumnCommand();
+WindowCommand halfPageColumnCommand();
+WindowCommand sideBySideCommand();
+WindowCommand fractionOperationCommand();
+WindowCommand fractionExerciseCommand();
+WindowCommand numberExerciseCommand();
+
+// A window the command line cannot prepare yet: open() refuses it with a usage error.
+WindowCommand unavailableCommand(const std::string& name, const std::string& description);
+
+// Helper for open(): throws UsageError unless value is one of the items.
+void requireItem(const std::string& option, const std::string& value,
+                 const std::vector<std::string>& items);
+
+// Writes the pages to a PDF file, whole or not at all.
+using PdfWriter = std::function<void(const std::vector<report::Report>&, const std::string&)>;
+
+// The whole command: returns the exit status (0, 1 or 2).
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        const PdfWriter& writePdf);
+
+} // namespace cli

@@ -1,0 +1,19 @@
+// The questions and messages of a preparation, behind an interface, so that the same
+// generator runs in a window (Qt boxes), in the command line and in a test (scripted).
+#pragma once
+
+#include <string>
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // OK gives the text as typed; Cancel gives the default text.
+    virtual std::string InputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& defaultText) = 0;
+    // True only when Yes is chosen.
+    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // An information box with an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // An error box with an OK button.
+    virtual void ShowError(const std::string& text) = 0;
+};

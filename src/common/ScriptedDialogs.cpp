@@ -1,0 +1,38 @@
+#include "common/ScriptedDialogs.h"
+
+#include <utility>
+
+ScriptedDialogs::ScriptedDialogs(std::vector<std::string> answers) : answers_(std::move(answers)) {}
+
+std::string ScriptedDialogs::InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& defaultText) {
+    questions.push_back({caption, prompt, defaultText, false});
+    if (next_ >= answers_.size()) {
+        return defaultText;
+    }
+    return answers_[next_++];
+}
+
+bool ScriptedDialogs::AskYesNo(const std::string& caption, const std::string& text) {
+    questions.push_back({caption, text, "", true});
+    if (next_ >= answers_.size()) {
+        return false;
+    }
+    const std::string& answer = answers_[next_++];
+    if (answer == "evet") {
+        return true;
+    }
+    if (answer == "hayır") {
+        return false;
+    }
+    throw ScriptedAnswerError("'" + answer + "' bir evet/hayır yanıtı değil (\"" + text +
+                              "\" sorusu): geçerli değerler: evet, hayır");
+}
+
+void ScriptedDialogs::ShowMessage(const std::string& text) {
+    messages.push_back(text);
+}
+
+void ScriptedDialogs::ShowError(const std::string& text) {
+    errors.push_back(text);
+}

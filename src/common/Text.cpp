@@ -1,0 +1,114 @@
+#include "common/Text.h"
+
+#include "common/Errors.h"
+
+#include <array>
+#include <climits>
+#include <ctime>
+#include <utility>
+
+int StrToInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) {
+        throw ConversionError(text);
+    }
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch < '0' || ch > '9') {
+            throw ConversionError(text);
+        }
+        value = value * 10 + (ch - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) {
+            throw ConversionError(text);
+        }
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (value > INT_MAX || value < INT_MIN) {
+        throw ConversionError(text);
+    }
+    return static_cast<int>(value);
+}
+
+std::string decimal(long long value) {
+    return std::to_string(value);
+}
+
+CivilDate localToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+}
+
+namespace {
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + decimal(value);
+}
+
+// Windows-1254 bytes 0x80 … 0xFF and the code points they stand for (0 where undefined).
+constexpr std::array<char32_t, 128> upperHalf = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039,
+    0x0152, 0,      0,      0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0,      0x0178, 0x00A0, 0x00A1, 0x00A2, 0x00A3,
+    0x00A4, 0x00A5, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x00B9, 0x00BA, 0x00BB,
+    0x00BC, 0x00BD, 0x00BE, 0x00BF, 0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF, 0x011E, 0x00D1, 0x00D2, 0x00D3,
+    0x00D4, 0x00D5, 0x00D6, 0x00D7, 0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x0130, 0x015E, 0x00DF,
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7, 0x00E8, 0x00E9, 0x00EA, 0x00EB,
+    0x00EC, 0x00ED, 0x00EE, 0x00EF, 0x011F, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x0131, 0x015F, 0x00FF};
+
+// Decodes one UTF-8 sequence at text[i], advancing i; throws on malformed input.
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (; extra > 0; --extra) {
+        if (i >= text.size()) {
+            throw KalemtasError("Geçersiz UTF-8 metni");
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3Fu);
+    }
+    return cp;
+}
+} // namespace
+
+std::string dateText(const CivilDate& date) {
+    return twoDigits(date.day) + "/" + twoDigits(date.month) + "/" + decimal(date.year);
+}
+
+std::string toWindows1254(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t cp = nextCodePoint(utf8, i);
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+            continue;
+        }
+        bool found = false;
+        for (std::size_t b = 0; b < upperHalf.size(); ++b) {
+            if (upperHalf[b] == cp) {
+                out.push_back(static_cast<char>(0x80 + b));
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            throw KalemtasError("Windows-1254 kod sayfasında bulunmayan bir karakter var");
+        }
+    }
+    return out;
+}

@@ -1,0 +1,7 @@
+#include "cli/SheetCommand.h"
+
+namespace cli {
+WindowCommand numberExerciseCommand() {
+    return unavailableCommand("sayi-alistirmalari", "sayı alıştırmaları");
+}
+} // namespace cli

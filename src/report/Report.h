@@ -1,0 +1,95 @@
+// The page model of our report layer: one page, one band, cells by name with boxes in
+// millimetres from the band's top-left corner. It knows nothing of arithmetic and nothing
+// of Qt; the renderer draws it to the preview, the printer and PDF.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace report {
+
+// The report pack's pixel: 1/96 inch.
+inline constexpr double mmPerPixel = 25.4 / 96.0;
+inline double pixelsToMm(double pixels) {
+    return pixels * mmPerPixel;
+}
+
+struct RectMm {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+enum class CellKind {
+    RichText,       // lines of text inside the box, clipped to it unless overflowLeft
+    Label,          // one caption; auto-sized labels grow to the right of their left edge
+    HorizontalLine, // a line across the box, pen width in report pixels
+    VerticalLine,   // a line down the box
+    Ribbon,         // the decorative banner strip, a picture centred in the box
+};
+
+enum class Align { Left, Right, Center };
+
+struct Font {
+    std::string family = "Arial";
+    int pixelSize = 13; // at 96 per inch
+    bool bold = false;
+    bool underline = false;
+};
+
+struct Frame {
+    bool right = false;  // the division bar
+    bool bottom = false; // the line under a divisor, the fraction bar
+};
+
+struct Cell {
+    std::string name;
+    CellKind kind = CellKind::RichText;
+    RectMm box;
+    Font font;
+    Align align = Align::Left;
+    Frame frame;
+    bool enabled = true;       // a disabled cell is not drawn
+    bool autoSize = false;     // labels: the width follows the caption
+    bool growsDown = false;    // rich text: grows downwards when its lines need more room
+    bool overflowLeft = false; // right-aligned numbers wider than the box run out to the left
+    std::vector<std::string> lines;
+    int penWidth = 1;     // lines and frame lines, report pixels
+    int pictureWidth = 0; // ribbons: the picture's size in pixels
+    int pictureHeight = 0;
+
+    // A label's caption, or a rich text's lines replaced by one text.
+    void setText(std::string text) { lines = {std::move(text)}; }
+    std::string text() const;
+};
+
+struct PageSetup {
+    double paperWidth = 210;
+    double paperHeight = 297;
+    double marginTop = 5;
+    double marginBottom = 5;
+    double marginLeft = 10;
+    double marginRight = 10;
+    double bandWidth = 0;
+    double bandHeight = 0;
+};
+
+class Report {
+public:
+    std::string name; // "QuickRep1"
+    PageSetup page;
+    std::vector<Cell> cells;
+
+    Cell& add(Cell cell);
+    // Throws std::out_of_range when the template has no cell of that name.
+    Cell& cell(std::string_view name);
+    const Cell& cell(std::string_view name) const;
+    bool has(std::string_view name) const;
+};
+
+} // namespace report

@@ -1,0 +1,19 @@
+// Where a finished page goes: the preview window or the printer. Windows call it through
+// this interface, so tests can count print jobs without a printer.
+#pragma once
+
+#include "report/Report.h"
+
+namespace report {
+
+class ReportOutput {
+public:
+    virtual ~ReportOutput() = default;
+    // Shows the page and returns when its preview window is closed.
+    virtual void Preview(const Report& page) = 0;
+    // One print job on the default printer, no dialog; with no usable printer it says so
+    // and prints nothing.
+    virtual void Print(const Report& page) = 0;
+};
+
+} // namespace report
