@@ -1,6 +1,7 @@
 #include "fraction/FractionExerciseTemplate.h"
 
 #include "common/SheetFrame.h"
+#include "fraction/StackedFraction.h"
 
 #include <array>
 
@@ -43,40 +44,23 @@ constexpr ExerciseColumn rightColumn{106.1, 110.3, 118.3};
 
 constexpr double wholePartWidth = 4.2;
 constexpr double fractionWidth = 6.35;
-constexpr double numeratorHeight = 5.3;
-constexpr double denominatorHeight = 4.8;
 constexpr double sideTextWidth = 78.05;
-
-const report::Font problemFont{"Comic Sans MS", 16, false, false};
-
-report::Cell richText(std::string name, report::RectMm box, report::Align align) {
-    report::Cell cell;
-    cell.name = std::move(name);
-    cell.kind = report::CellKind::RichText;
-    cell.box = box;
-    cell.font = problemFont;
-    cell.align = align;
-    return cell;
-}
 
 void addProblemCells(report::Report& page, int k) {
     const ExerciseRow& row = rows[static_cast<std::size_t>((k + 1) / 2 - 1)];
     const ExerciseColumn& column = k % 2 == 1 ? leftColumn : rightColumn;
-    report::Cell numerator =
-        richText(exerciseCellName(k, ExerciseField::Numerator),
-                 {column.fractionLeft, row.numeratorTop, fractionWidth, numeratorHeight},
-                 report::Align::Center);
-    numerator.frame.bottom = true;
-    page.add(std::move(numerator));
-    page.add(richText(exerciseCellName(k, ExerciseField::Denominator),
-                      {column.fractionLeft, row.denominatorTop, fractionWidth, denominatorHeight},
-                      report::Align::Center));
-    page.add(richText(exerciseCellName(k, ExerciseField::WholePart),
-                      {column.wholePartLeft, row.oneLineTop, wholePartWidth, row.oneLineHeight},
-                      report::Align::Right));
-    page.add(richText(exerciseCellName(k, ExerciseField::SideText),
-                      {column.sideTextLeft, row.sideTextTop, sideTextWidth, row.oneLineHeight},
-                      report::Align::Left));
+    const fraction::RowTops tops{row.numeratorTop, row.oneLineTop, row.denominatorTop,
+                                 row.oneLineHeight};
+    fraction::addStackedFraction(page, exerciseCellName(k, ExerciseField::Numerator),
+                                 exerciseCellName(k, ExerciseField::Denominator),
+                                 column.fractionLeft, fractionWidth, tops);
+    fraction::addOneLineCell(page, exerciseCellName(k, ExerciseField::WholePart),
+                             column.wholePartLeft, wholePartWidth, tops, report::Align::Right);
+    // The side text of row 3 stands a millimetre higher than its whole part.
+    fraction::RowTops sideTops = tops;
+    sideTops.oneLine = row.sideTextTop;
+    fraction::addOneLineCell(page, exerciseCellName(k, ExerciseField::SideText),
+                             column.sideTextLeft, sideTextWidth, sideTops, report::Align::Left);
 }
 
 void setRightColumnEnabled(report::Report& page, bool enabled) {
@@ -96,9 +80,9 @@ std::string exerciseCellName(int problem, ExerciseField field) {
 
 report::Report makeFractionExerciseTemplate() {
     report::Report page = makeFrameTemplate(TemplateKind::Fraction);
-    report::Cell title =
-        richText(exercise_cells::Title, {9.3, 12.7, 190.0, 4.5}, report::Align::Center);
-    title.font = {"Comic Sans MS", 16, false, true};
+    report::Cell title = fraction::problemCell(exercise_cells::Title, {9.3, 12.7, 190.0, 4.5},
+                                               report::Align::Center);
+    title.font.underline = true;
     page.add(std::move(title));
     report::Cell line;
     line.name = exercise_cells::DividingLine;
