@@ -1,0 +1,7 @@
+// Until this window's own lists and sheet are built it shows the bare frame.
+#include "gui/WindowFactories.h"
+#include "gui/WorksheetFrame.h"
+
+QWidget* createFullPageColumnWindow(AppContext& context) {
+    return new WorksheetFrame(fullPageColumnFrame(), context);
+}

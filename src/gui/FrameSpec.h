@@ -1,0 +1,26 @@
+// What the five printable windows' frames differ in: class name, caption, client size,
+// release-date text, button names and the places of the frame controls. Data only.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+struct FrameSpec {
+    QString className; // the window's object name, "TFormKalemtasAltAlta"
+    QString caption;
+    QSize clientSize;
+    QString releaseText; // Panel2
+    // The fraction windows name their buttons ButtonKesir… and show the print hint.
+    bool fractionButtons = false;
+    QString teacherLabel = QStringLiteral("Öğrtm.");
+    QRect panel1, edit1, edit2, prepareButton, lookButton, printButton, panel2;
+    QPoint teacherLabelAt, dateLabelAt;
+};
+
+FrameSpec fullPageColumnFrame();
+FrameSpec halfPageColumnFrame();
+FrameSpec fractionOperationFrame();
+FrameSpec fractionExerciseFrame();
+FrameSpec numberExerciseFrame();

@@ -1,0 +1,135 @@
+#include "gui/WorksheetFrame.h"
+
+#include "BuildInfo.h"
+#include "common/Errors.h"
+#include "gui/AppFont.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const QRect& box) {
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setGeometry(box);
+    return panel;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QPoint& at) {
+    auto* label = new QLabel(text, parent);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& box) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(box);
+    button->setEnabled(false);
+    return button;
+}
+
+} // namespace
+
+WorksheetFrame::WorksheetFrame(const FrameSpec& spec, AppContext& appContext, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context(appContext) {
+    setObjectName(spec.className);
+    setWindowTitle(spec.caption);
+    setFixedSize(spec.clientSize);
+    setFont(applicationFont());
+
+    Panel1 = makePanel(this, "Panel1", QString::fromUtf8(build::PublisherLabel), spec.panel1);
+    QFont publisher(QStringLiteral("Comic Sans MS"));
+    publisher.setPixelSize(16);
+    Panel1->setFont(publisher);
+    Panel1->setStyleSheet(QStringLiteral("color: blue;"));
+    Panel2 = makePanel(this, "Panel2", spec.releaseText, spec.panel2);
+
+    teacherLabel = makeLabel(this, spec.teacherLabel, spec.teacherLabelAt);
+    dateLabel = makeLabel(this, QStringLiteral("Tarih"), spec.dateLabelAt);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(spec.edit1);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName("Edit2");
+    Edit2->setGeometry(spec.edit2);
+    Edit2->setText(QString::fromStdString(::dateText(context.today())));
+
+    const QString prefix =
+        spec.fractionButtons ? QStringLiteral("ButtonKesir") : QStringLiteral("Button");
+    prepareButton =
+        makeButton(this, prefix + "Hazirla", QStringLiteral("Yeni Hazırla"), spec.prepareButton);
+    lookButton = makeButton(this, prefix + "Bak", QStringLiteral("Bak"), spec.lookButton);
+    printButton = makeButton(this, prefix + "Yazdir", QStringLiteral("Yazdır"), spec.printButton);
+    if (spec.fractionButtons) {
+        printButton->setToolTip(QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText, const QRect& box,
+                                   const QPoint& labelAt, const QStringList& items) {
+    makeLabel(this, labelText, labelAt);
+    auto* list = new QComboBox(this);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->setGeometry(box);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+bool WorksheetFrame::prepareGuarded(const std::function<void()>& prepare) {
+    try {
+        prepare();
+        return true;
+    } catch (const PreparationRefused& refusal) {
+        context.dialogs.ShowMessage(refusal.what());
+    } catch (const KalemtasError& error) {
+        context.dialogs.ShowError(error.what());
+    }
+    return false;
+}
+
+void WorksheetFrame::finishPreparation(
+    const std::vector<std::pair<report::Report*, TemplateKind>>& pages) {
+    for (const auto& [page, kind] : pages) {
+        applySheetHeader(*page, kind, teacherText(), dateText());
+    }
+    setLookAndPrintEnabled(true);
+}
+
+void WorksheetFrame::setLookAndPrintEnabled(bool enabled) {
+    lookButton->setEnabled(enabled);
+    printButton->setEnabled(enabled);
+}
+
+std::string WorksheetFrame::teacherText() const {
+    return Edit1->text().toStdString();
+}
+
+std::string WorksheetFrame::dateText() const {
+    return Edit2->text().toStdString();
+}
+
+void WorksheetFrame::previewPage(const report::Report& page) {
+    context.output.Preview(page);
+}
+
+void WorksheetFrame::printPage(const report::Report& page) {
+    context.output.Print(page);
+}

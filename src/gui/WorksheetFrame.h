@@ -1,0 +1,60 @@
+// The frame that the five printable windows share: the publisher and release-date panels,
+// the teacher and date edits with their labels, the three buttons, the guarded preparation,
+// the sheet-header step, and preview and print. Each window adds its own lists and sheet.
+#pragma once
+
+#include "common/SheetFrame.h"
+#include "gui/AppContext.h"
+#include "gui/FrameSpec.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class WorksheetFrame : public QWidget {
+    Q_OBJECT
+public:
+    WorksheetFrame(const FrameSpec& spec, AppContext& context, QWidget* parent = nullptr);
+
+    QLabel* Panel1;
+    QLabel* Panel2;
+    QLabel* teacherLabel;
+    QLabel* dateLabel;
+    QLineEdit* Edit1; // teacher's name
+    QLineEdit* Edit2; // date text, today's at creation
+    // ButtonHazirla / ButtonKesirHazirla, ButtonBak / ButtonKesirBak, ButtonYazdir /
+    // ButtonKesirYazdir.
+    QPushButton* prepareButton;
+    QPushButton* lookButton;
+    QPushButton* printButton;
+
+protected:
+    // A drop-down list that only offers its items, with nothing selected, and its label.
+    QComboBox* addList(const QString& name, const QString& labelText, const QRect& box,
+                       const QPoint& labelAt, const QStringList& items = {});
+
+    // Runs a preparation. A refusal of the sheet's own is shown as information, any other
+    // error (a conversion error, an empty draw range) in an error box; then it returns false
+    // and the caller leaves the buttons as they were.
+    bool prepareGuarded(const std::function<void()>& prepare);
+
+    // The sheet-header step on each template the window prints, then look and print enabled.
+    void finishPreparation(const std::vector<std::pair<report::Report*, TemplateKind>>& pages);
+
+    void setLookAndPrintEnabled(bool enabled);
+    std::string teacherText() const;
+    std::string dateText() const;
+
+    void previewPage(const report::Report& page);
+    void printPage(const report::Report& page);
+
+    AppContext& context;
+};

@@ -1,0 +1,16 @@
+// A report output for window tests: records each preview and print job instead of showing
+// a window or reaching a printer.
+#pragma once
+
+#include "report/ReportOutput.h"
+
+#include <vector>
+
+class RecordingOutput : public report::ReportOutput {
+public:
+    void Preview(const report::Report& page) override { previews.push_back(page); }
+    void Print(const report::Report& page) override { printed.push_back(page); }
+
+    std::vector<report::Report> previews;
+    std::vector<report::Report> printed;
+};
