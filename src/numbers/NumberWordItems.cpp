@@ -3,8 +3,6 @@
 #include "numbers/NumberSheet.h"
 #include "numbers/NumberWords.h"
 
-#include <string>
-
 namespace {
 
 // A second draw replaces every non-zero first draw, so zeros come up about twice as often.
@@ -16,28 +14,30 @@ int drawWordDigit(Random& random) {
     return digit;
 }
 
-// One three-digit group, highest place first, with its group name; the digits are drawn
-// ones first and always all three, whatever the rules then leave out.
-std::string groupWords(Random& random, int group, int groupCount, int digits, int item) {
-    const int onesDigit = drawWordDigit(random);
-    std::string_view onesWord = number_words::ones[static_cast<std::size_t>(onesDigit)];
-    std::string_view tensWord = number_words::tens[static_cast<std::size_t>(drawWordDigit(random))];
-    std::string_view hundredsWord =
-        number_words::hundreds[static_cast<std::size_t>(drawWordDigit(random))];
-    if (group == groupCount && digits % 3 == 1) {
+std::string_view word(const std::array<std::string_view, 10>& table, int digit) {
+    return table[static_cast<std::size_t>(digit)];
+}
+
+// One group's words and name; group counts from 1 (units) at the right.
+std::string groupWords(const GroupDigits& digits, int group, int groupCount, int digitCount,
+                       int item) {
+    std::string_view onesWord = word(number_words::ones, digits.ones);
+    std::string_view tensWord = word(number_words::tens, digits.tens);
+    std::string_view hundredsWord = word(number_words::hundreds, digits.hundreds);
+    if (group == groupCount && digitCount % 3 == 1) {
         tensWord = {};
         hundredsWord = {};
     }
-    if (group == groupCount && digits % 3 == 2) {
+    if (group == groupCount && digitCount % 3 == 2) {
         hundredsWord = {};
     }
     // The last row of each column ends in a one-digit units group for 5 and 6 digits.
-    if ((item == 24 || item == 48) && (digits == 5 || digits == 6) && group == 1) {
+    if ((item == 24 || item == 48) && (digitCount == 5 || digitCount == 6) && group == 1) {
         tensWord = {};
         hundredsWord = {};
     }
     // A thousands group of exactly one reads "bin" alone, never "bir bin".
-    if (group == 2 && hundredsWord.empty() && tensWord.empty() && onesDigit == 1) {
+    if (group == 2 && hundredsWord.empty() && tensWord.empty() && digits.ones == 1) {
         onesWord = {};
     }
     std::string words;
@@ -48,20 +48,39 @@ std::string groupWords(Random& random, int group, int groupCount, int digits, in
     return words;
 }
 
+int groupCountOf(int digitCount) {
+    return digitCount <= 3 ? 1 : (digitCount - 1) / 3 + 1;
+}
+
 } // namespace
 
-void MakeNumberWordItems(NumberSheet& sheet, Dialogs& dialogs, Random& random) {
-    const int digits = sheet.ReadDigitCount(dialogs);
-    const int groupCount = digits <= 3 ? 1 : (digits - 1) / 3 + 1;
-    for (int item = 1; item <= NumberSheet::itemCount; ++item) {
-        std::string text;
-        for (int group = groupCount; group >= 1; --group) {
-            text += groupWords(random, group, groupCount, digits, item);
-            if (text.empty()) {
-                text = number_words::zero;
-            }
+std::string numberWordText(const std::vector<GroupDigits>& groups, int digitCount, int item) {
+    const int groupCount = static_cast<int>(groups.size());
+    std::string text;
+    for (int group = groupCount; group >= 1; --group) {
+        text += groupWords(groups[static_cast<std::size_t>(groupCount - group)], group, groupCount,
+                           digitCount, item);
+        if (text.empty()) {
+            text = number_words::zero;
         }
-        sheet.StoreItem(item, text);
+    }
+    return text;
+}
+
+void MakeNumberWordItems(NumberSheet& sheet, Dialogs& dialogs, Random& random) {
+    const int digitCount = sheet.ReadDigitCount(dialogs);
+    const int groupCount = groupCountOf(digitCount);
+    for (int item = 1; item <= NumberSheet::itemCount; ++item) {
+        std::vector<GroupDigits> groups;
+        for (int group = groupCount; group >= 1; --group) {
+            // Ones first, then tens, then hundreds, all three whatever the rules keep.
+            GroupDigits digits;
+            digits.ones = drawWordDigit(random);
+            digits.tens = drawWordDigit(random);
+            digits.hundreds = drawWordDigit(random);
+            groups.push_back(digits);
+        }
+        sheet.StoreItem(item, numberWordText(groups, digitCount, item));
     }
     // Millions do not fit a column on one line: the left cells then span the page.
     sheet.SetLeftColumnWidth(groupCount == 3 ? 1000 : 330);

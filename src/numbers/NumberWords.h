@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace number_words {
 
@@ -20,3 +22,15 @@ inline constexpr std::array<std::string_view, 4> groupNames = {"", "", " bin ", 
 inline constexpr std::string_view zero = "sıfır";
 
 } // namespace number_words
+
+// The digits of one three-digit group, as drawn.
+struct GroupDigits {
+    int hundreds = 0;
+    int tens = 0;
+    int ones = 0;
+};
+
+// The words of sheet item 1 … 48 from its drawn digits, highest group first: a short top
+// group keeps only its drawn places, the last rows of 5 and 6 digits keep a one-digit units
+// group, and a thousands group of exactly one reads " bin " without "bir". Never trimmed.
+std::string numberWordText(const std::vector<GroupDigits>& groups, int digitCount, int item);
