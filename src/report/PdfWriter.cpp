@@ -1,11 +1,64 @@
 #include "report/PdfWriter.h"
 
 #include "common/Errors.h"
+#include "report/Renderer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
 
 namespace report {
 
-void writePdf(const std::vector<Report>&, const std::string& path) {
-    throw KalemtasError("'" + path + "': PDF yazımı henüz yok");
+namespace {
+
+QPageLayout layoutOf(const Report& page) {
+    const QPageSize size(QSizeF(page.page.paperWidth, page.page.paperHeight), QPageSize::Millimeter,
+                         QString(), QPageSize::FuzzyMatch);
+    // No margins on the device: the renderer places the band on the page's own margins.
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+[[noreturn]] void fail(const std::string& path, const QString& reason) {
+    throw KalemtasError("'" + path + "' PDF dosyası yazılamadı: " + reason.toStdString());
+}
+
+} // namespace
+
+void writePdf(const std::vector<Report>& pages, const std::string& path) {
+    if (pages.empty()) {
+        fail(path, QStringLiteral("yazılacak sayfa yok"));
+    }
+    // The pages go to a temporary file beside the target, which replaces it only when all
+    // of them are written: a failure leaves an earlier file as it was.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(path, file.errorString());
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Kalemtas"));
+        writer.setTitle(QString::fromStdString(pages.front().name));
+        writer.setPageLayout(layoutOf(pages.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            fail(path, QStringLiteral("PDF çizimi başlatılamadı"));
+        }
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(layoutOf(pages[i]));
+                writer.newPage();
+            }
+            paintReport(painter, pages[i]);
+        }
+        painter.end();
+    }
+    if (!file.commit()) {
+        fail(path, file.errorString());
+    }
 }
 
 } // namespace report
