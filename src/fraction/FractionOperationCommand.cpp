@@ -74,7 +74,7 @@ void requireGiven(const Selection& options, const std::string& option,
 // disabled, so a rule given with them is refused.
 FractionOperationSelection readSelection(const Selection& options) {
     requireGiven(options, "--islem", fractionOperationTexts());
-    requireGiven(options, "--tam-basit", fractionKindTexts());
+    requireGiven(options, "--tam-basit", operandKindTexts());
     const std::string& operation = options.value("--islem");
     if (operationUsesDenominatorRule(operation)) {
         requireGiven(options, "--payda", denominatorRuleTexts());
@@ -95,7 +95,7 @@ WindowCommand fractionOperationCommand() {
     command.description = "kesirlerle dört işlem (Kalemtas Kesir)";
     command.options = {
         {"--islem", "ComboBox1 \"İşlem :\": " + quoted(fractionOperationTexts()), true, ""},
-        {"--tam-basit", "ComboBox2 \"Tam/Basit\": " + quoted(fractionKindTexts()), true, ""},
+        {"--tam-basit", "ComboBox2 \"Tam/Basit\": " + quoted(operandKindTexts()), true, ""},
         {"--payda",
          "ComboBox3 \"Payda :\" (yalnızca Toplama ve Çıkarma): " + quoted(denominatorRuleTexts()),
          true, ""},

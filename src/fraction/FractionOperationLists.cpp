@@ -5,7 +5,7 @@ const std::vector<std::string>& fractionOperationTexts() {
     return items;
 }
 
-const std::vector<std::string>& fractionKindTexts() {
+const std::vector<std::string>& operandKindTexts() {
     static const std::vector<std::string> items = {"Basit Kesir", "Tam Sayılı Kesir"};
     return items;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 const std::vector<std::string>& fractionOperationTexts(); // ComboBox1
-const std::vector<std::string>& fractionKindTexts();      // ComboBox2
+const std::vector<std::string>& operandKindTexts();       // ComboBox2
 const std::vector<std::string>& denominatorRuleTexts();   // ComboBox3
 
 // "Toplama" and "Çıkarma" fill ComboBox3; the other operations leave it empty.
