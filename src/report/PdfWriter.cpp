@@ -3,8 +3,6 @@
 #include "common/Errors.h"
 #include "report/Renderer.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -13,13 +11,6 @@
 namespace report {
 
 namespace {
-
-QPageLayout layoutOf(const Report& page) {
-    const QPageSize size(QSizeF(page.page.paperWidth, page.page.paperHeight), QPageSize::Millimeter,
-                         QString(), QPageSize::FuzzyMatch);
-    // No margins on the device: the renderer places the band on the page's own margins.
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
 
 [[noreturn]] void fail(const std::string& path, const QString& reason) {
     throw KalemtasError("'" + path + "' PDF dosyası yazılamadı: " + reason.toStdString());
@@ -41,7 +32,7 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Kalemtas"));
         writer.setTitle(QString::fromStdString(pages.front().name));
-        writer.setPageLayout(layoutOf(pages.front()));
+        writer.setPageLayout(paperLayout(pages.front()));
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
@@ -49,7 +40,7 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
         }
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) {
-                writer.setPageLayout(layoutOf(pages[i]));
+                writer.setPageLayout(paperLayout(pages[i]));
                 writer.newPage();
             }
             paintReport(painter, pages[i]);

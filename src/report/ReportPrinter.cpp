@@ -1,0 +1,77 @@
+#include "report/ReportPrinter.h"
+
+#include "report/Renderer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace report {
+
+namespace {
+
+void setPaper(QPrinter& printer, const Report& page) {
+    // The device's own margins stay out of the way: the band lies on the page's margins,
+    // measured from the paper's corner.
+    printer.setFullPage(true);
+    printer.setPageLayout(paperLayout(page));
+}
+
+} // namespace
+
+ReportPrinter::ReportPrinter() : ReportPrinter(systemDefaultPrinter, showNoticeBox) {}
+
+ReportPrinter::ReportPrinter(PrinterSource printers, Notice notice)
+    : printers_(std::move(printers)), notice_(std::move(notice)) {}
+
+void ReportPrinter::notify(const QString& text) const {
+    notice_(text);
+}
+
+void ReportPrinter::print(const std::vector<Report>& pages) const {
+    if (pages.empty()) {
+        return;
+    }
+    std::unique_ptr<QPrinter> printer = printers_();
+    if (!printer) {
+        notify(QStringLiteral("Kullanılabilir bir yazıcı bulunamadı; kâğıt yazdırılmadı."));
+        return;
+    }
+    printer->setDocName(QString::fromStdString(pages.front().name));
+    printer->setCopyCount(1);
+    setPaper(*printer, pages.front());
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        notify(QStringLiteral("'%1' yazıcısına yazdırılamadı; kâğıt yazdırılmadı.")
+                   .arg(printer->printerName()));
+        return;
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            setPaper(*printer, pages[i]);
+            printer->newPage();
+        }
+        paintReport(painter, pages[i]);
+    }
+    painter.end();
+}
+
+std::unique_ptr<QPrinter> systemDefaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid()) {
+        return nullptr;
+    }
+    return printer;
+}
+
+void showNoticeBox(const QString& text) {
+    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Yazdır"), text);
+}
+
+} // namespace report
