@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +73,21 @@ TEST(KalemtasWindows, LauncherComesFirstAndRemindsBeforeAnyOtherWindowExists) {
     for (const auto& b : buttonWindows) {
         EXPECT_EQ((w.*b.window)->objectName(), b.className);
     }
+}
+
+TEST(KalemtasWindows, SeedTheRandomSourceFromTheClockAtStartUp) {
+    TestContext t;
+    const std::time_t before = std::time(nullptr);
+    KalemtasWindows w = createKalemtasWindows(t.context);
+    const std::time_t after = std::time(nullptr);
+    // Seeded as SeedRandom does within the second of start-up, and nothing drawn since.
+    bool seededFromClock = false;
+    for (std::time_t second = before; second <= after; ++second) {
+        Random clock;
+        clock.seed(static_cast<std::uint32_t>(second + 1));
+        seededFromClock = seededFromClock || clock.state() == t.random.state();
+    }
+    EXPECT_TRUE(seededFromClock);
 }
 
 TEST(KalemtasWindows, StartHidden) {
