@@ -140,6 +140,9 @@ TEST(KalemtasWindows, ClosingTheLauncherEndsTheRunWhileWorksheetWindowsAreOpen) 
     launcher.show();
     launcher.ButtonKesir->click();
     launcher.ButtonSayilar->click();
+    // Any other window, such as an open preview, does not keep the program running either.
+    QWidget other;
+    other.show();
     QTimer::singleShot(0, &launcher, &QWidget::close);
     // Stops a run that would otherwise never end, with a code the test tells apart.
     QTimer guard;
