@@ -4,43 +4,24 @@
 // KALEMTAS_QUIT_AFTER_SHOW=1 (for the start-up benchmark): messages are recorded instead of
 // shown, and the program ends as soon as the launcher is on screen.
 #include "app/KalemtasWindows.h"
+#include "app/QtTranslations.h"
+#include "app/StartupGuard.h"
 #include "common/ScriptedDialogs.h"
 #include "gui/AppFont.h"
 #include "gui/QtDialogs.h"
+#include "report/QtReportOutput.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 
-#include <exception>
 #include <memory>
 
 namespace {
 
-// TODO(report output): replace with report::QtReportOutput once the Qt renderer lands.
-class PendingReportOutput : public report::ReportOutput {
-public:
-    explicit PendingReportOutput(Dialogs& dialogs) : dialogs_(dialogs) {}
-    void Preview(const report::Report&) override { unavailable(); }
-    void Print(const report::Report&) override { unavailable(); }
-
-private:
-    void unavailable() { dialogs_.ShowMessage("Önizleme ve yazdırma bu sürümde henüz yok."); }
-    Dialogs& dialogs_;
-};
-
 bool quitAfterShow() {
     return qEnvironmentVariableIntValue("KALEMTAS_QUIT_AFTER_SHOW") == 1;
-}
-
-// Qt's own buttons and boxes speak Turkish, whatever the system's language.
-void loadQtTranslations(QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_tr"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&translator);
-    }
 }
 
 void run() {
@@ -51,7 +32,7 @@ void run() {
     } else {
         dialogs = std::make_unique<QtDialogs>();
     }
-    PendingReportOutput output(*dialogs);
+    report::QtReportOutput output;
     AppContext context{random, *dialogs, output};
     KalemtasWindows windows = createKalemtasWindows(context);
     windows.FormKalemtasAna->show();
@@ -61,23 +42,16 @@ void run() {
     QApplication::exec();
 }
 
-void showStartupError(const QString& message) {
-    QMessageBox::critical(nullptr, QStringLiteral("Kalemtas"), message);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTranslator translator;
-    try {
-        loadQtTranslations(translator);
-        QApplication::setFont(applicationFont());
-        run();
-    } catch (const std::exception& error) {
-        showStartupError(QString::fromUtf8(error.what()));
-    } catch (...) {
-        showStartupError(QString());
-    }
+    // Without Qt's translations the boxes keep their English buttons; the program still runs.
+    installTurkishQtTranslations(translator);
+    QApplication::setFont(applicationFont());
+    runShowingErrors(run, [](const std::string& message) {
+        QMessageBox::critical(nullptr, QStringLiteral("Kalemtas"), QString::fromStdString(message));
+    });
     return 0;
 }

@@ -3,8 +3,8 @@
 #include "common/Errors.h"
 #include "report/Renderer.h"
 
-#include <QPageLayout>
-#include <QPageSize>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -14,15 +14,41 @@ namespace report {
 
 namespace {
 
-QPageLayout layoutOf(const Report& page) {
-    const QPageSize size(QSizeF(page.page.paperWidth, page.page.paperHeight), QPageSize::Millimeter,
-                         QString(), QPageSize::FuzzyMatch);
-    // No margins on the device: the renderer places the band on the page's own margins.
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
 [[noreturn]] void fail(const std::string& path, const QString& reason) {
     throw KalemtasError("'" + path + "' PDF dosyası yazılamadı: " + reason.toStdString());
+}
+
+// The reason in Turkish, with the system's own words after it.
+[[noreturn]] void failWith(const std::string& path, const QSaveFile& file) {
+    QString reason;
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        reason = QStringLiteral("yazma izni yok");
+        break;
+    case QFileDevice::ResourceError:
+        reason = QStringLiteral("diskte yer yok ya da kaynak yetersiz");
+        break;
+    case QFileDevice::WriteError:
+        reason = QStringLiteral("yazma hatası");
+        break;
+    case QFileDevice::RenameError:
+        reason = QStringLiteral("yeni dosya eskisinin yerine konamadı");
+        break;
+    default:
+        reason = QStringLiteral("dosya açılamadı");
+        break;
+    }
+    fail(path, reason + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"));
+}
+
+void checkTarget(const std::string& path) {
+    const QFileInfo target(QString::fromStdString(path));
+    if (target.isDir()) {
+        fail(path, QStringLiteral("bu ad bir klasörün"));
+    }
+    if (!target.absoluteDir().exists()) {
+        fail(path, QStringLiteral("'%1' klasörü yok").arg(target.absolutePath()));
+    }
 }
 
 } // namespace
@@ -31,17 +57,18 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
     if (pages.empty()) {
         fail(path, QStringLiteral("yazılacak sayfa yok"));
     }
+    checkTarget(path);
     // The pages go to a temporary file beside the target, which replaces it only when all
     // of them are written: a failure leaves an earlier file as it was.
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
-        fail(path, file.errorString());
+        failWith(path, file);
     }
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Kalemtas"));
         writer.setTitle(QString::fromStdString(pages.front().name));
-        writer.setPageLayout(layoutOf(pages.front()));
+        writer.setPageLayout(paperLayout(pages.front()));
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
@@ -49,7 +76,7 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
         }
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) {
-                writer.setPageLayout(layoutOf(pages[i]));
+                writer.setPageLayout(paperLayout(pages[i]));
                 writer.newPage();
             }
             paintReport(painter, pages[i]);
@@ -57,7 +84,7 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
         painter.end();
     }
     if (!file.commit()) {
-        fail(path, file.errorString());
+        failWith(path, file);
     }
 }
 

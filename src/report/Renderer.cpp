@@ -2,6 +2,7 @@
 
 #include "report/ReportFonts.h"
 
+#include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -196,6 +197,12 @@ void paintReport(QPainter& painter, const Report& page) {
         }
     }
     painter.restore();
+}
+
+QPageLayout paperLayout(const Report& page) {
+    const QPageSize size(QSizeF(page.page.paperWidth, page.page.paperHeight), QPageSize::Millimeter,
+                         QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 QImage renderPage(const Report& page, double dotsPerInch) {
