@@ -92,6 +92,17 @@ TEST(ColumnCommand, SheetsContinueOneSequenceWithTheSameAnswers) {
     EXPECT_EQ(count, 3);
 }
 
+// The texts of all number cells of a page, in template order.
+std::vector<std::string> numberTexts(const report::Report& page) {
+    std::vector<std::string> texts;
+    for (const report::Cell& cell : page.cells) {
+        if (cell.kind == report::CellKind::RichText) {
+            texts.push_back(cell.text());
+        }
+    }
+    return texts;
+}
+
 TEST(ColumnCommand, PdfPagesAreWhatPrintWouldPrint) {
     struct Case {
         const char* window;
@@ -114,7 +125,8 @@ TEST(ColumnCommand, PdfPagesAreWhatPrintWouldPrint) {
                                           : page.cell(column_cells::upper(1)).text();
             EXPECT_FALSE(first.empty());
         }
-        EXPECT_NE(r.pages[0].cells, r.pages[1].cells.size() ? r.pages[1].cells : r.pages[0].cells);
+        // Every pupil gets a sheet of its own.
+        EXPECT_NE(numberTexts(r.pages[0]), numberTexts(r.pages[1]));
     }
 }
 
