@@ -119,8 +119,9 @@ report::Cell numberCell(std::string name, report::RectMm box, int fontPixels, re
     cell.box = box;
     cell.font = {"Arial", fontPixels, false, false};
     cell.align = align;
-    // A number wider than its cell keeps all its digits and its units at the right edge.
-    cell.overflowLeft = true;
+    // A number wider than its cell keeps all its digits: a right-aligned one its units at the
+    // right edge, the left-aligned divisor its start at the division bar.
+    cell.overflows = true;
     return cell;
 }
 

@@ -21,10 +21,10 @@ Result runSheet(std::vector<std::string> args) {
     Result result;
     std::ostringstream out;
     std::ostringstream err;
-    result.status = cli::run(args, out, err,
-                             [&](const std::vector<report::Report>& pages, const std::string&) {
-                                 result.pages = pages;
-                             });
+    result.status =
+        cli::run(args, out, err, [&](const std::vector<report::Report>& pages, const std::string&) {
+            result.pages = pages;
+        });
     result.out = out.str();
     result.err = err.str();
     return result;
@@ -45,9 +45,9 @@ std::string problemsJson(const model::Sheet& sheet) {
 }
 
 TEST(ColumnCommand, JsonIsTheSheetTheWindowWouldPrepare) {
-    const Result r = runSheet({"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama",
-                               "--cevap", "3", "--seed", "7", "--ogretmen", "Ayşe Öz",
-                               "--tarih", "05/03/2008"});
+    const Result r =
+        runSheet({"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama", "--cevap", "3",
+                  "--seed", "7", "--ogretmen", "Ayşe Öz", "--tarih", "05/03/2008"});
     ASSERT_EQ(r.status, 0) << r.err;
     Random random;
     random.seed(7);
@@ -59,9 +59,9 @@ TEST(ColumnCommand, JsonIsTheSheetTheWindowWouldPrepare) {
 }
 
 TEST(ColumnCommand, DivisionHasNoRuleAndFillsOnlyItsEntries) {
-    const Result r = runSheet({"yarim-sayfa", "--islem", "Bölme", "--ozellik",
-                               "Temel bölme (2-3. sınıf)", "--cevap", "5", "--cevap", "6",
-                               "--cevap", "evet", "--seed", "3", "--tarih", ""});
+    const Result r =
+        runSheet({"yarim-sayfa", "--islem", "Bölme", "--ozellik", "Temel bölme (2-3. sınıf)",
+                  "--cevap", "5", "--cevap", "6", "--cevap", "evet", "--seed", "3", "--tarih", ""});
     ASSERT_EQ(r.status, 0) << r.err;
     Random random;
     random.seed(3);
@@ -83,8 +83,8 @@ TEST(ColumnCommand, SheetsContinueOneSequenceWithTheSameAnswers) {
     std::string line;
     int count = 0;
     while (std::getline(lines, line)) {
-        const model::Sheet expected = model::draw("Çarpma", "Tek basamaklı sayı ile eldeli", true,
-                                                  {3, 4}, false, random);
+        const model::Sheet expected =
+            model::draw("Çarpma", "Tek basamaklı sayı ile eldeli", true, {3, 4}, false, random);
         EXPECT_NE(line.find("\"problems\":" + problemsJson(expected)), std::string::npos)
             << "sheet " << count + 1;
         ++count;
@@ -111,8 +111,9 @@ TEST(ColumnCommand, PdfPagesAreWhatPrintWouldPrint) {
         const char* report;
         double paperWidth;
     };
-    for (const Case c : {Case{"tam-sayfa", "Bölme", "Temel bölme (2-3. sınıf)", "QuickRep2", 210},
-                         Case{"yarim-sayfa", "Çıkarma", "Onluk bozarak çıkarma", "QuickRep1", 148}}) {
+    for (const Case c :
+         {Case{"tam-sayfa", "Bölme", "Temel bölme (2-3. sınıf)", "QuickRep2", 210},
+          Case{"yarim-sayfa", "Çıkarma", "Onluk bozarak çıkarma", "QuickRep1", 148}}) {
         const Result r = runSheet({c.window, "--islem", c.operation, "--ozellik", c.kind, "--seed",
                                    "9", "--sheets", "2", "--format", "pdf", "--output", "x.pdf"});
         ASSERT_EQ(r.status, 0) << r.err;
@@ -164,13 +165,12 @@ TEST(ColumnCommand, FailedPreparationPrintsTheWindowsMessage) {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const Case& c :
-         {Case{{"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama", "--cevap",
-                "abc"},
-               "'abc' is not a valid integer value\n"},
-          Case{{"yarim-sayfa", "--islem", "Çıkarma", "--ozellik", "Tek Basamaklı Sayılarla",
-                "--cevap", "2", "--cevap", "hayır"},
-               "Sıfır istenmediğinde en büyük sayı en az 3 olmalıdır.\n"}}) {
+    for (const Case& c : {Case{{"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama",
+                                "--cevap", "abc"},
+                               "'abc' is not a valid integer value\n"},
+                          Case{{"yarim-sayfa", "--islem", "Çıkarma", "--ozellik",
+                                "Tek Basamaklı Sayılarla", "--cevap", "2", "--cevap", "hayır"},
+                               "Sıfır istenmediğinde en büyük sayı en az 3 olmalıdır.\n"}}) {
         const Result r = runSheet(c.args);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");

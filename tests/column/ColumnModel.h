@@ -41,8 +41,8 @@ inline int ranged(int value, int lo, int hi, int fb) {
 }
 
 // One kind of one window, its answers already converted (before the range rule).
-inline Sheet draw(const std::string& op, const std::string& kind, bool full,
-                  std::vector<int> a, bool yes, Random& r) {
+inline Sheet draw(const std::string& op, const std::string& kind, bool full, std::vector<int> a,
+                  bool yes, Random& r) {
     Sheet s;
     auto put = [&](long long x, long long y) { s.entries.push_back({x, y}); };
     auto digitsValue = [](const std::vector<int>& d) { // d[0] = units
@@ -58,9 +58,11 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
         int m = ranged(a[0], 3, 9, 9);
         for (int k = 0; k < n50; ++k) {
             int x = below(r, m + 1);
-            while (!yes && x == 0) x = below(r, m + 1);
+            while (!yes && x == 0)
+                x = below(r, m + 1);
             int y = below(r, m + 1);
-            while (!yes && y == 0) y = below(r, m + 1);
+            while (!yes && y == 0)
+                y = below(r, m + 1);
             put(x, y);
         }
         s.ruleWidth = full ? 30 : 20;
@@ -70,22 +72,27 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
         int h = n / 2;
         for (int k = 0; k < n50; ++k) {
             int l1 = below(r, n) + 1;
-            while (l1 <= h) l1 = below(r, n) + 1;
+            while (l1 <= h)
+                l1 = below(r, n) + 1;
             int l2 = below(r, n) + 1;
-            while (l2 < h) l2 = below(r, n) + 1;
+            while (l2 < h)
+                l2 = below(r, n) + 1;
             l2 = std::min(l2, l1);
             std::vector<int> f, g;
             for (int j = 0; j < l1; ++j) {
                 int d = below(r, 9);
-                while (j == l1 - 1 && d == 0) d = below(r, 9);
+                while (j == l1 - 1 && d == 0)
+                    d = below(r, 9);
                 f.push_back(d);
             }
             for (int j = 0; j < l2; ++j) {
                 int d;
                 for (;;) {
                     d = below(r, 10 - f[static_cast<std::size_t>(j)]);
-                    if (d == 0) d = below(r, 10 - f[static_cast<std::size_t>(j)]);
-                    if (!(j == l2 - 1 && d == 0)) break;
+                    if (d == 0)
+                        d = below(r, 10 - f[static_cast<std::size_t>(j)]);
+                    if (!(j == l2 - 1 && d == 0))
+                        break;
                 }
                 g.push_back(d);
             }
@@ -96,11 +103,14 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
     } else if (op == "Toplama" && kind == "Eldeli Toplama (Basit)") {
         for (int k = 0; k < n50; ++k) {
             int u = below(r, 10);
-            while (u == 0) u = below(r, 10);
+            while (u == 0)
+                u = below(r, 10);
             int t = below(r, 10);
-            while (t == 0) t = below(r, 10);
+            while (t == 0)
+                t = below(r, 10);
             int b = below(r, 10);
-            while (u + b < 10) b = below(r, 10);
+            while (u + b < 10)
+                b = below(r, 10);
             put(t * 10 + u, b);
         }
         s.ruleWidth = full ? 40 : 30;
@@ -109,9 +119,11 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
         int n = full ? ranged(a[0], 2, 6, 3) : ranged(a[0], 2, 9, 4);
         for (int k = 0; k < n50; ++k) {
             long long x = below(r, p10(n));
-            while (x == 0) x = below(r, p10(n));
+            while (x == 0)
+                x = below(r, p10(n));
             long long y = below(r, p10(n));
-            while (y == 0 || y > x) y = below(r, p10(n));
+            while (y == 0 || y > x)
+                y = below(r, p10(n));
             put(x, y);
         }
         s.ruleWidth = 10 * n + (full ? 22 : 10);
@@ -132,7 +144,8 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
     } else if (op == "Çıkarma" && kind == "20'den küçük sayılar ile") {
         for (int k = 0; k < n50; ++k) {
             int x = below(r, 20);
-            while (x < 10) x = below(r, 20);
+            while (x < 10)
+                x = below(r, 20);
             put(x, below(r, 9) + 1);
         }
         s.ruleWidth = full ? 40 : 30;
@@ -143,8 +156,10 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
             int l1 = below(r, n - 1) + 2;
             int l2 = below(r, l1 - 1) + 2;
             std::vector<int> f, g;
-            for (int j = 0; j < l1; ++j) f.push_back(below(r, 9) + 1);
-            for (int j = 0; j < l2; ++j) g.push_back(below(r, f[static_cast<std::size_t>(j)]) + 1);
+            for (int j = 0; j < l1; ++j)
+                f.push_back(below(r, 9) + 1);
+            for (int j = 0; j < l2; ++j)
+                g.push_back(below(r, f[static_cast<std::size_t>(j)]) + 1);
             put(digitsValue(f), digitsValue(g));
         }
         s.ruleWidth = 10 * n + (full ? 22 : 10);
@@ -181,7 +196,8 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
             long long v = 0;
             for (int i = 0; i < len; ++i) {
                 int d = below(r, 10);
-                while (d * m > 9 || (i == 0 && d == 0)) d = below(r, 10);
+                while (d * m > 9 || (i == 0 && d == 0))
+                    d = below(r, 10);
                 v = v * 10 + d;
             }
             put(v, m);
@@ -201,12 +217,18 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
         int l1 = ranged(a[0], 2, 5, 3), l2 = ranged(a[1], 2, 4, 3), d = ranged(a[2], 2, 9, 5);
         for (int k = 0; k < n50; ++k) {
             long long x = 0, y = 0;
-            for (int j = 0; j < l1; ++j) x += below(r, d + 1) * p10(j);
-            for (int j = 0; j < l2; ++j) y += below(r, d + 1) * p10(j);
-            if (x < 10) x += 10;
-            if (y < 10) y += 10;
-            if (y >= x) put(y, x);
-            else put(x, y);
+            for (int j = 0; j < l1; ++j)
+                x += below(r, d + 1) * p10(j);
+            for (int j = 0; j < l2; ++j)
+                y += below(r, d + 1) * p10(j);
+            if (x < 10)
+                x += 10;
+            if (y < 10)
+                y += 10;
+            if (y >= x)
+                put(y, x);
+            else
+                put(x, y);
         }
         s.ruleWidth = 10 * std::max(l1, l2) + 22;
         s.sign = "x";
@@ -216,8 +238,10 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
         for (int k = 0; k < n50; ++k) {
             long long x = below(r, p10(l1) - 10) + 10;
             long long y = below(r, p10(l2) - 10) + 10;
-            if (y >= x) put(y, x);
-            else put(x, y);
+            if (y >= x)
+                put(y, x);
+            else
+                put(x, y);
         }
         s.ruleWidth = 10 * std::max(l1, l2) + (full ? 22 : 10);
         s.sign = "x";
@@ -236,7 +260,8 @@ inline Sheet draw(const std::string& op, const std::string& kind, bool full,
         for (int k = 0; k < nDiv; ++k) {
             long long div = below(r, p10(k2) - 2) + 2;
             long long quo = 0;
-            while (quo == 0) quo = below(r, p10(n) / div);
+            while (quo == 0)
+                quo = below(r, p10(n) / div);
             long long rem = yes ? r.RandomLong() % div : 0;
             put(div * quo + rem, div);
         }

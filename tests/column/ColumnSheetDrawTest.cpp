@@ -1,7 +1,7 @@
 // Every kind of both windows against the independent model, entry by entry, over many
 // seeds and answers (defaults by Cancel, fallbacks, bounds), and the questions each asks.
-#include "ColumnModel.h"
 #include "BuildInfo.h"
+#include "ColumnModel.h"
 #include "column/ColumnSheet.h"
 #include "common/ScriptedDialogs.h"
 
@@ -87,8 +87,8 @@ TEST(ColumnSheetDraws, EveryKindMatchesTheModelEntryByEntry) {
 
             Random modelRandom;
             modelRandom.seed(seed);
-            const model::Sheet expected = model::draw(c.operation, c.kind, c.page == Full,
-                                                      c.numbers, c.yes, modelRandom);
+            const model::Sheet expected =
+                model::draw(c.operation, c.kind, c.page == Full, c.numbers, c.yes, modelRandom);
             ASSERT_EQ(random.state(), modelRandom.state()) << "a draw too many or too few";
             for (std::size_t k = 1; k <= 50; ++k) {
                 const ColumnProblem& got = sheet.problems()[k];

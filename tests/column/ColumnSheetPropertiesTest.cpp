@@ -42,7 +42,11 @@ bool hasZeroDigit(long long v) {
 }
 
 const PropertyCase propertyCases[] = {
-    {ColumnPage::Full, "Toplama", "Eldesiz Toplama", {"3"}, 50,
+    {ColumnPage::Full,
+     "Toplama",
+     "Eldesiz Toplama",
+     {"3"},
+     50,
      [](const Problem& p) {
          for (int j = 0; j < 10; ++j) {
              EXPECT_LE(placeDigit(p.first, j) + placeDigit(p.second, j), 9);
@@ -51,35 +55,63 @@ const PropertyCase propertyCases[] = {
          EXPECT_LE(digitsOf(p.first).size(), 3u);
          EXPECT_GE(p.second, 1);
      }},
-    {ColumnPage::Full, "Toplama", "Eldesiz Toplama", {"2"}, 50,
+    {ColumnPage::Full,
+     "Toplama",
+     "Eldesiz Toplama",
+     {"2"},
+     50,
      [](const Problem& p) { EXPECT_EQ(digitsOf(p.first).size(), 2u); }},
-    {ColumnPage::Full, "Toplama", "Eldesiz Toplama", {"7"}, 50, // falls back to 3 digits
+    {ColumnPage::Full,
+     "Toplama",
+     "Eldesiz Toplama",
+     {"7"},
+     50, // falls back to 3 digits
      [](const Problem& p) { EXPECT_LE(digitsOf(p.first).size(), 3u); }},
-    {ColumnPage::Half, "Toplama", "Eldesiz Toplama", {"7"}, 50,
+    {ColumnPage::Half,
+     "Toplama",
+     "Eldesiz Toplama",
+     {"7"},
+     50,
      [](const Problem& p) {
          EXPECT_GE(digitsOf(p.first).size(), 4u);
          EXPECT_LE(digitsOf(p.first).size(), 7u);
      }},
-    {ColumnPage::Full, "Toplama", "Eldeli Toplama (Basit)", {}, 50,
+    {ColumnPage::Full,
+     "Toplama",
+     "Eldeli Toplama (Basit)",
+     {},
+     50,
      [](const Problem& p) {
          EXPECT_EQ(digitsOf(p.first).size(), 2u);
          EXPECT_FALSE(hasZeroDigit(p.first));
          EXPECT_GE(p.first % 10 + p.second, 10);
      }},
-    {ColumnPage::Full, "Toplama", "Eldeli sayılarla karışık", {"1"}, 50, // fallback 3
+    {ColumnPage::Full,
+     "Toplama",
+     "Eldeli sayılarla karışık",
+     {"1"},
+     50, // fallback 3
      [](const Problem& p) {
          EXPECT_LT(p.first, 1000);
          EXPECT_GE(p.second, 1);
          EXPECT_LE(p.second, p.first);
      }},
-    {ColumnPage::Full, "Toplama", "Tek Basamaklı Sayılarla", {"9", "hayır"}, 50,
+    {ColumnPage::Full,
+     "Toplama",
+     "Tek Basamaklı Sayılarla",
+     {"9", "hayır"},
+     50,
      [](const Problem& p) {
          EXPECT_GE(p.first, 1);
          EXPECT_GE(p.second, 1);
          EXPECT_LE(p.first, 9);
          EXPECT_LE(p.second, 9);
      }},
-    {ColumnPage::Full, "Çıkarma", "Onluk bozmadan çıkarma", {"4"}, 50,
+    {ColumnPage::Full,
+     "Çıkarma",
+     "Onluk bozmadan çıkarma",
+     {"4"},
+     50,
      [](const Problem& p) {
          EXPECT_FALSE(hasZeroDigit(p.first));
          EXPECT_FALSE(hasZeroDigit(p.second));
@@ -88,31 +120,51 @@ const PropertyCase propertyCases[] = {
              EXPECT_LE(placeDigit(p.second, j), placeDigit(p.first, j));
          }
      }},
-    {ColumnPage::Full, "Çıkarma", "Tek Basamaklı Sayılarla", {"9", "evet"}, 50,
+    {ColumnPage::Full,
+     "Çıkarma",
+     "Tek Basamaklı Sayılarla",
+     {"9", "evet"},
+     50,
      [](const Problem& p) {
          EXPECT_LE(p.first, 8);
          EXPECT_GE(p.first, 1);
          EXPECT_LE(p.second, p.first);
      }},
-    {ColumnPage::Half, "Çıkarma", "Tek Basamaklı Sayılarla", {"2", "evet"}, 50,
+    {ColumnPage::Half,
+     "Çıkarma",
+     "Tek Basamaklı Sayılarla",
+     {"2", "evet"},
+     50,
      [](const Problem& p) {
          EXPECT_EQ(p.first, 1);
          EXPECT_LE(p.second, 1);
      }},
-    {ColumnPage::Full, "Çıkarma", "20'den küçük sayılar ile", {}, 50,
+    {ColumnPage::Full,
+     "Çıkarma",
+     "20'den küçük sayılar ile",
+     {},
+     50,
      [](const Problem& p) {
          EXPECT_GE(p.first, 10);
          EXPECT_LE(p.first, 19);
          EXPECT_GE(p.second, 1);
          EXPECT_LE(p.second, 9);
      }},
-    {ColumnPage::Full, "Çıkarma", "Onluk bozarak çıkarma", {"4"}, 50,
+    {ColumnPage::Full,
+     "Çıkarma",
+     "Onluk bozarak çıkarma",
+     {"4"},
+     50,
      [](const Problem& p) {
          EXPECT_LT(p.first, 10000);
          EXPECT_GE(p.second, 1);
          EXPECT_LE(p.second, p.first);
      }},
-    {ColumnPage::Full, "Çarpma", "Eldesiz çarpma", {"4"}, 50,
+    {ColumnPage::Full,
+     "Çarpma",
+     "Eldesiz çarpma",
+     {"4"},
+     50,
      [](const Problem& p) {
          EXPECT_GE(p.second, 2);
          EXPECT_LE(p.second, 4);
@@ -121,19 +173,31 @@ const PropertyCase propertyCases[] = {
              EXPECT_LE((d - '0') * p.second, 9);
          }
      }},
-    {ColumnPage::Full, "Çarpma", "Çarpım tablosu", {"2"}, 50,
+    {ColumnPage::Full,
+     "Çarpma",
+     "Çarpım tablosu",
+     {"2"},
+     50,
      [](const Problem& p) {
          EXPECT_EQ(p.second, 2);
          EXPECT_GE(p.first, 2);
          EXPECT_LE(p.first, 9);
      }},
-    {ColumnPage::Full, "Çarpma", "Tek basamaklı sayı ile eldeli", {"2", "9"}, 50,
+    {ColumnPage::Full,
+     "Çarpma",
+     "Tek basamaklı sayı ile eldeli",
+     {"2", "9"},
+     50,
      [](const Problem& p) {
          EXPECT_LT(p.first, 100);
          EXPECT_GE(p.second, 2);
          EXPECT_LE(p.second, 9);
      }},
-    {ColumnPage::Full, "Çarpma", "Çok basamaklı sayılarla basit", {}, 50,
+    {ColumnPage::Full,
+     "Çarpma",
+     "Çok basamaklı sayılarla basit",
+     {},
+     50,
      [](const Problem& p) {
          EXPECT_GE(p.second, 10);
          EXPECT_GE(p.first, p.second);
@@ -141,7 +205,11 @@ const PropertyCase propertyCases[] = {
              EXPECT_LE(d, '5'); // a number below 10 becomes 10 to 15
          }
      }},
-    {ColumnPage::Full, "Bölme", "Temel bölme (2-3. sınıf)", {"5", "6", "hayır"}, 30,
+    {ColumnPage::Full,
+     "Bölme",
+     "Temel bölme (2-3. sınıf)",
+     {"5", "6", "hayır"},
+     30,
      [](const Problem& p) {
          EXPECT_EQ(p.first % p.second, 0);
          EXPECT_GE(p.second, 2);
@@ -149,19 +217,31 @@ const PropertyCase propertyCases[] = {
          EXPECT_GE(p.first / p.second, 2);
          EXPECT_LE(p.first / p.second, 6);
      }},
-    {ColumnPage::Half, "Bölme", "Temel bölme (2-3. sınıf)", {"5", "6", "evet"}, 35,
+    {ColumnPage::Half,
+     "Bölme",
+     "Temel bölme (2-3. sınıf)",
+     {"5", "6", "evet"},
+     35,
      [](const Problem& p) {
          EXPECT_LE(p.first / p.second, 6);
          EXPECT_GE(p.first / p.second, 2);
      }},
-    {ColumnPage::Full, "Bölme", "İleri seviye bölme (3-4-5. sınıf)", {}, 30,
+    {ColumnPage::Full,
+     "Bölme",
+     "İleri seviye bölme (3-4-5. sınıf)",
+     {},
+     30,
      [](const Problem& p) {
          EXPECT_GE(p.second, 2);
          EXPECT_LE(p.second, 9);
          EXPECT_LT(p.first, 100);
          EXPECT_EQ(p.first % p.second, 0);
      }},
-    {ColumnPage::Half, "Bölme", "İleri seviye bölme (3-4-5. sınıf)", {"6", "9", "evet"}, 35,
+    {ColumnPage::Half,
+     "Bölme",
+     "İleri seviye bölme (3-4-5. sınıf)",
+     {"6", "9", "evet"},
+     35,
      [](const Problem& p) { // K2 = 9 mod 6 = 3
          EXPECT_LT(p.second, 1000);
          EXPECT_LT(p.first, 1000000);

@@ -21,9 +21,9 @@ struct Place {
 // Problem 7: second row, second column; problem 50: tenth row, fifth column; the A5 ninth
 // row, whose lower number stands a pixel higher.
 const Place columnPlaces[] = {
-    {ColumnPage::Full, 1, 7.94, 12.70, 17.99},    {ColumnPage::Full, 7, 47.63, 40.22, 45.51},
+    {ColumnPage::Full, 1, 7.94, 12.70, 17.99},      {ColumnPage::Full, 7, 47.63, 40.22, 45.51},
     {ColumnPage::Full, 50, 166.69, 251.88, 257.17}, {ColumnPage::Half, 7, 31.75, 30.69, 34.92},
-    {ColumnPage::Half, 41, 7.94, 161.93, 165.89},  {ColumnPage::Half, 50, 103.19, 178.86, 183.09},
+    {ColumnPage::Half, 41, 7.94, 161.93, 165.89},   {ColumnPage::Half, 50, 103.19, 178.86, 183.09},
 };
 
 TEST(ColumnTemplates, ColumnProblemsStandRowByRowAtTheirPlaces) {
@@ -39,7 +39,7 @@ TEST(ColumnTemplates, ColumnProblemsStandRowByRowAtTheirPlaces) {
         EXPECT_NEAR(upper.box.width, 13.23, tolerance);
         for (const report::Cell* cell : {&upper, &lower}) {
             EXPECT_EQ(cell->align, report::Align::Right);
-            EXPECT_TRUE(cell->overflowLeft);
+            EXPECT_TRUE(cell->overflows);
             EXPECT_EQ(cell->font.family, "Arial");
             EXPECT_EQ(cell->font.pixelSize, p.page == ColumnPage::Full ? 21 : 16);
             EXPECT_TRUE(cell->lines.empty() || cell->text().empty());
@@ -204,7 +204,8 @@ TEST_F(FailedPreparation, TextThatIsNoNumberStopsWithThePlatformMessage) {
             sheet.prepare({"Çıkarma", "Onluk bozarak çıkarma"}, dialogs, random);
             FAIL() << "no error for '" << typed << "'";
         } catch (const ConversionError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(typed) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(typed) + "' is not a valid integer value");
         }
         expectEmptyTableAndEarlierRule();
     }
@@ -229,7 +230,8 @@ TEST_F(FailedPreparation, OneDigitSubtractionUpToTwoWithoutZerosIsRefused) {
             other.prepare({"Çıkarma", "Tek Basamaklı Sayılarla"}, dialogs, random);
             FAIL() << "no refusal";
         } catch (const PreparationRefused& e) {
-            EXPECT_EQ(std::string(e.what()), "Sıfır istenmediğinde en büyük sayı en az 3 olmalıdır.");
+            EXPECT_EQ(std::string(e.what()),
+                      "Sıfır istenmediğinde en büyük sayı en az 3 olmalıdır.");
         }
     }
     ScriptedDialogs dialogs({"2"}); // No by Cancel
