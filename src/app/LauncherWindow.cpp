@@ -5,6 +5,8 @@
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -91,6 +93,11 @@ void TFormKalemtasAna::FormCreate() {
     if (releaseReminderDue(context_.today())) {
         context_.dialogs.ShowMessage(releaseReminderText());
     }
+}
+
+void TFormKalemtasAna::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 void TFormKalemtasAna::Button1SinifClick() {

@@ -49,6 +49,10 @@ public:
     void ButtonHakkindaClick();
     void TiklaClick();
 
+protected:
+    // Closing the launcher ends the program, whatever other windows are open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
     void connectButtons();

@@ -9,6 +9,7 @@
 #include "common/ScriptedDialogs.h"
 #include "gui/AppFont.h"
 #include "gui/QtDialogs.h"
+#include "report/QtReportOutput.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,18 +19,6 @@
 #include <memory>
 
 namespace {
-
-// TODO(report output): replace with report::QtReportOutput once the Qt renderer lands.
-class PendingReportOutput : public report::ReportOutput {
-public:
-    explicit PendingReportOutput(Dialogs& dialogs) : dialogs_(dialogs) {}
-    void Preview(const report::Report&) override { unavailable(); }
-    void Print(const report::Report&) override { unavailable(); }
-
-private:
-    void unavailable() { dialogs_.ShowMessage("Önizleme ve yazdırma bu sürümde henüz yok."); }
-    Dialogs& dialogs_;
-};
 
 bool quitAfterShow() {
     return qEnvironmentVariableIntValue("KALEMTAS_QUIT_AFTER_SHOW") == 1;
@@ -43,7 +32,7 @@ void run() {
     } else {
         dialogs = std::make_unique<QtDialogs>();
     }
-    PendingReportOutput output(*dialogs);
+    report::QtReportOutput output;
     AppContext context{random, *dialogs, output};
     KalemtasWindows windows = createKalemtasWindows(context);
     windows.FormKalemtasAna->show();

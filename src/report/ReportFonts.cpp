@@ -24,7 +24,9 @@ QFont makeFont(const Font& font) {
 } // namespace
 
 const ResolvedFont& resolveFont(const Font& font) {
-    static std::map<FontKey, ResolvedFont> cache;
+    // Never freed: Qt fonts must not outlive the application object, which static
+    // destructors would make them do.
+    static auto& cache = *new std::map<FontKey, ResolvedFont>;
     FontKey key{font.family, font.pixelSize, font.bold, font.underline};
     auto found = cache.find(key);
     if (found == cache.end()) {

@@ -13,10 +13,15 @@ namespace report {
 namespace {
 
 void setPaper(QPrinter& printer, const Report& page) {
-    // The device's own margins stay out of the way: the band lies on the page's margins,
-    // measured from the paper's corner.
+    // Paper and margins are set apart: a real printer refuses a whole layout whose margins
+    // are below its own, and the paper would then stay whatever it was. With the full page,
+    // the painter starts at the paper's corner whatever the device's margins are, and the
+    // renderer places the band on the page's own margins from there.
+    const QPageLayout layout = paperLayout(page);
     printer.setFullPage(true);
-    printer.setPageLayout(paperLayout(page));
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 } // namespace

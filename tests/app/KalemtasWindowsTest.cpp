@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,21 @@ TEST(KalemtasWindows, LauncherComesFirstAndRemindsBeforeAnyOtherWindowExists) {
     }
 }
 
+TEST(KalemtasWindows, SeedTheRandomSourceFromTheClockAtStartUp) {
+    TestContext t;
+    const std::time_t before = std::time(nullptr);
+    KalemtasWindows w = createKalemtasWindows(t.context);
+    const std::time_t after = std::time(nullptr);
+    // Seeded as SeedRandom does within the second of start-up, and nothing drawn since.
+    bool seededFromClock = false;
+    for (std::time_t second = before; second <= after; ++second) {
+        Random clock;
+        clock.seed(static_cast<std::uint32_t>(second + 1));
+        seededFromClock = seededFromClock || clock.state() == t.random.state();
+    }
+    EXPECT_TRUE(seededFromClock);
+}
+
 TEST(KalemtasWindows, StartHidden) {
     Started s;
     EXPECT_FALSE(s.windows.FormKalemtasAna->isVisible());
@@ -123,6 +140,9 @@ TEST(KalemtasWindows, ClosingTheLauncherEndsTheRunWhileWorksheetWindowsAreOpen) 
     launcher.show();
     launcher.ButtonKesir->click();
     launcher.ButtonSayilar->click();
+    // Any other window, such as an open preview, does not keep the program running either.
+    QWidget other;
+    other.show();
     QTimer::singleShot(0, &launcher, &QWidget::close);
     // Stops a run that would otherwise never end, with a code the test tells apart.
     QTimer guard;
