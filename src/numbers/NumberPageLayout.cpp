@@ -15,7 +15,7 @@ constexpr int smallestPixelSize = 9;
 // Kept free between a cell's last line and the next row.
 constexpr double rowGapMm = 0.5;
 constexpr double columnGapMm = rightColumnLeft - leftColumnLeft - cellWidth;
-// The renderer's own inset inside a cell, with a little to spare.
+// Kept free at the right end of a cell, so that no line touches the edge it is clipped at.
 constexpr double insetPx = 2;
 
 double toPixels(double mm) {

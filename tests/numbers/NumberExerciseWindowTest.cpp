@@ -180,26 +180,62 @@ TEST(NumberExerciseWindow, PrintSendsOneJobPerCopyAndLookOnePreview) {
     }
 }
 
-TEST(NumberExerciseWindow, RoundingWithTwoDigitsIsRefusedAndTheLastSheetStays) {
+// A refused rounding sheet draws nothing, fills nothing and leaves the buttons alone: after a
+// kind change look and print stay off, after a digit change the last sheet stays printable.
+TEST(NumberExerciseWindow, RoundingBelowThreeDigitsIsRefusedAndTheLastSheetStays) {
+    struct Case {
+        const char* firstKind;
+        const char* digits;
+        bool lookAndPrint;
+    };
+    for (const Case c : {Case{"Karşılaştırma", "2", false}, Case{"Sayı Yuvarlama", "1", true}}) {
+        SCOPED_TRACE(std::string(c.firstKind) + " " + c.digits);
+        TestContext t;
+        TFormKalemtasSayilar w(t.context);
+        choose(w.ComboBox1, c.firstKind);
+        w.prepareButton->click();
+        const report::Report before = w.sheet().page();
+        if (std::string(c.firstKind) != "Sayı Yuvarlama") {
+            choose(w.ComboBox1, "Sayı Yuvarlama");
+        }
+        choose(w.ComboBox3, c.digits);
+        const Random untouched = t.random;
+        w.prepareButton->click();
+        EXPECT_EQ(t.dialogs.messages,
+                  std::vector<std::string>{
+                      "Sayı yuvarlama alıştırmaları en az 3 basamaklı sayılarla hazırlanır."});
+        EXPECT_TRUE(t.dialogs.errors.empty());
+        EXPECT_EQ(w.lookButton->isEnabled(), c.lookAndPrint);
+        EXPECT_EQ(w.printButton->isEnabled(), c.lookAndPrint);
+        EXPECT_TRUE(w.prepareButton->isEnabled());
+        for (int row = 1; row <= 24; ++row) {
+            EXPECT_EQ(w.sheet().LeftItems[std::size_t(row)], "");
+            EXPECT_EQ(w.sheet().RightItems[std::size_t(row)], "");
+        }
+        for (const auto& cell : before.cells) {
+            EXPECT_EQ(w.sheet().page().cell(cell.name).lines, cell.lines) << cell.name;
+        }
+        Random expected = untouched;
+        EXPECT_EQ(t.random.RandomBelow(1000000), expected.RandomBelow(1000000));
+        choose(w.ComboBox3, "3");
+        w.prepareButton->click();
+        EXPECT_TRUE(w.lookButton->isEnabled());
+        EXPECT_EQ(w.sheet().page().cell("QRRichText25").text(), "Aşağıdaki sayıları yuvarlayınız.");
+    }
+}
+
+// A kind change narrows the left column again, which a millions word sheet had widened.
+TEST(NumberExerciseWindow, KindChangeNarrowsTheWidenedLeftColumn) {
     TestContext t;
     TFormKalemtasSayilar w(t.context);
-    choose(w.ComboBox1, "Karşılaştırma");
+    choose(w.ComboBox1, "Sayı Yazma");
+    choose(w.ComboBox3, "7");
     w.prepareButton->click();
-    const std::string before = w.sheet().page().cell("QRRichText4").text();
-    choose(w.ComboBox1, "Sayı Yuvarlama");
-    choose(w.ComboBox3, "2");
-    w.prepareButton->click();
-    EXPECT_EQ(t.dialogs.messages,
-              std::vector<std::string>{
-                  "Sayı yuvarlama alıştırmaları en az 3 basamaklı sayılarla hazırlanır."});
-    EXPECT_TRUE(t.dialogs.errors.empty());
-    EXPECT_FALSE(w.lookButton->isEnabled()); // as the kind change left them
-    EXPECT_TRUE(w.prepareButton->isEnabled());
-    EXPECT_EQ(w.sheet().page().cell("QRRichText4").text(), before);
-    choose(w.ComboBox3, "3");
-    w.prepareButton->click();
-    EXPECT_TRUE(w.lookButton->isEnabled());
-    EXPECT_EQ(w.sheet().page().cell("QRRichText25").text(), "Aşağıdaki sayıları yuvarlayınız.");
+    EXPECT_EQ(w.sheet().leftColumnWidth(), 1000);
+    EXPECT_DOUBLE_EQ(w.sheet().page().cell("QRRichText12").box.width, 264.58);
+    choose(w.ComboBox1, "Sayı Okuma");
+    EXPECT_EQ(w.sheet().leftColumnWidth(), 330);
+    EXPECT_DOUBLE_EQ(w.sheet().page().cell("QRRichText12").box.width, 87.31);
 }
 
 // The core lays texts out with its own width table; it must agree with the font drawn.
