@@ -9,7 +9,9 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 endif
 JOBS ?= $(shell nproc)
-SOURCES = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/null)
+# The C++ sources: git's list in a clone, every .cpp and .h under the source folders otherwise.
+SOURCES = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/null || \
+	find src tests bench -name '*.cpp' -o -name '*.h')
 
 .PHONY: deps configure build run test bench format format-check install package clean
 

@@ -1,11 +1,57 @@
-// Kalemtas: the launcher and its seven windows.
+// Kalemtas: creates the seven windows, shows the launcher and runs until it is closed.
+// An error that escapes start-up is shown in a message box.
+//
+// KALEMTAS_QUIT_AFTER_SHOW=1 (for the start-up benchmark): messages are recorded instead of
+// shown, and the program ends as soon as the launcher is on screen.
+#include "app/KalemtasWindows.h"
+#include "app/QtTranslations.h"
+#include "app/StartupGuard.h"
+#include "common/ScriptedDialogs.h"
+#include "gui/AppFont.h"
+#include "gui/QtDialogs.h"
+#include "report/QtReportOutput.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+bool quitAfterShow() {
+    return qEnvironmentVariableIntValue("KALEMTAS_QUIT_AFTER_SHOW") == 1;
+}
+
+void run() {
+    Random random;
+    std::unique_ptr<Dialogs> dialogs;
+    if (quitAfterShow()) {
+        dialogs = std::make_unique<ScriptedDialogs>();
+    } else {
+        dialogs = std::make_unique<QtDialogs>();
+    }
+    report::QtReportOutput output;
+    AppContext context{random, *dialogs, output};
+    KalemtasWindows windows = createKalemtasWindows(context);
+    windows.FormKalemtasAna->show();
+    if (quitAfterShow()) {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget launcher;
-    launcher.setWindowTitle("Kalemtas 2.06");
-    launcher.show();
-    return QApplication::exec();
+    QTranslator translator;
+    // Without Qt's translations the boxes keep their English buttons; the program still runs.
+    installTurkishQtTranslations(translator);
+    QApplication::setFont(applicationFont());
+    runShowingErrors(run, [](const std::string& message) {
+        QMessageBox::critical(nullptr, QStringLiteral("Kalemtas"), QString::fromStdString(message));
+    });
+    return 0;
 }

@@ -1,7 +1,111 @@
+// kalemtas-sheet kesirler: the fraction operation window without a screen.
 #include "cli/SheetCommand.h"
+#include "common/Json.h"
+#include "common/SheetFrame.h"
+#include "fraction/FractionOperationLists.h"
+#include "fraction/FractionOperationSheet.h"
+
+#include <utility>
 
 namespace cli {
-WindowCommand fractionOperationCommand() {
-    return unavailableCommand("kesirler", "kesirlerle dört işlem");
+namespace {
+
+constexpr const char* windowName = "kesirler";
+
+std::string quoted(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) {
+        out += (out.empty() ? "\"" : ", \"") + item + "\"";
+    }
+    return out;
 }
+
+class FractionOperationCliSheet : public Sheet {
+public:
+    FractionOperationCliSheet(FractionOperationSelection selection, SheetHeader header)
+        : selection_(std::move(selection)), header_(std::move(header)) {}
+
+    void prepare(Dialogs&, Random& random) override {
+        sheet_.prepare(selection_, random);
+        sheet_.applyHeader(header_.teacher, header_.date);
+    }
+
+    std::string json() const override {
+        const report::Report& page = sheet_.page();
+        const HeaderCellNames names = headerCellNames(TemplateKind::Fraction);
+        std::vector<std::string> problems;
+        for (int k = 1; k <= fractionProblemCount; ++k) {
+            const FractionProblem& p = sheet_.problems()[static_cast<std::size_t>(k)];
+            problems.push_back(JsonObject()
+                                   .add("Numerator1", p.Numerator1)
+                                   .add("Denominator1", p.Denominator1)
+                                   .add("Whole1", p.Whole1)
+                                   .add("OperatorText", p.OperatorText)
+                                   .add("Numerator2", p.Numerator2)
+                                   .add("Denominator2", p.Denominator2)
+                                   .str());
+        }
+        return JsonObject()
+            .add("window", windowName)
+            .add("teacherCell", page.cell(names.teacher).text())
+            .add("dateCell", page.cell(names.date).text())
+            .addRaw("problems", jsonArray(problems))
+            .str();
+    }
+
+    std::vector<report::Report> pages() const override { return {sheet_.page()}; }
+
+private:
+    FractionOperationSelection selection_;
+    SheetHeader header_;
+    FractionOperationSheet sheet_;
+};
+
+void requireGiven(const Selection& options, const std::string& option,
+                  const std::vector<std::string>& items) {
+    if (!options.given(option)) {
+        throw UsageError(option + " gereklidir; geçerli değerler: " + quoted(items));
+    }
+    requireItem(option, options.value(option), items);
+}
+
+// The window enables "Yeni Hazırla" only with an operation and a kind, and for addition and
+// subtraction only with a denominator rule; for the other two its rule list is empty and
+// disabled, so a rule given with them is refused.
+FractionOperationSelection readSelection(const Selection& options) {
+    requireGiven(options, "--islem", fractionOperationTexts());
+    requireGiven(options, "--tam-basit", operandKindTexts());
+    const std::string& operation = options.value("--islem");
+    if (operationUsesDenominatorRule(operation)) {
+        requireGiven(options, "--payda", denominatorRuleTexts());
+    } else if (options.given("--payda")) {
+        throw UsageError("--payda: \"" + operation +
+                         "\" için payda seçilmez (liste boş ve kapalıdır); yalnızca \"Toplama\" "
+                         "ve \"Çıkarma\" için: " +
+                         quoted(denominatorRuleTexts()));
+    }
+    return {operation, options.value("--tam-basit"), options.value("--payda")};
+}
+
+} // namespace
+
+WindowCommand fractionOperationCommand() {
+    WindowCommand command;
+    command.name = windowName;
+    command.description = "kesirlerle dört işlem (Kalemtas Kesir)";
+    command.options = {
+        {"--islem", "ComboBox1 \"İşlem :\": " + quoted(fractionOperationTexts()), true, ""},
+        {"--tam-basit", "ComboBox2 \"Tam/Basit\": " + quoted(operandKindTexts()), true, ""},
+        {"--payda",
+         "ComboBox3 \"Payda :\" (yalnızca Toplama ve Çıkarma): " + quoted(denominatorRuleTexts()),
+         true, ""},
+    };
+    command.formats = {Format::Json, Format::Pdf};
+    command.open = [](const Selection& options,
+                      const SheetHeader& header) -> std::unique_ptr<Sheet> {
+        return std::make_unique<FractionOperationCliSheet>(readSelection(options), header);
+    };
+    return command;
+}
+
 } // namespace cli

@@ -1,7 +1,6 @@
-// Until this window's own lists and sheet are built it shows the bare frame.
+#include "fraction/FractionOperationWindow.h"
 #include "gui/WindowFactories.h"
-#include "gui/WorksheetFrame.h"
 
 QWidget* createFractionOperationWindow(AppContext& context) {
-    return new WorksheetFrame(fractionOperationFrame(), context);
+    return new TFormKalemtasKesir(context);
 }

@@ -40,39 +40,39 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 
 } // namespace
 
-WorksheetFrame::WorksheetFrame(const FrameSpec& spec, AppContext& appContext, QWidget* parent)
+WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContext, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       context(appContext) {
-    setObjectName(spec.className);
-    setWindowTitle(spec.caption);
-    setFixedSize(spec.clientSize);
+    setObjectName(layout.className);
+    setWindowTitle(layout.caption);
+    setFixedSize(layout.clientSize);
     setFont(applicationFont());
 
-    Panel1 = makePanel(this, "Panel1", QString::fromUtf8(build::PublisherLabel), spec.panel1);
+    Panel1 = makePanel(this, "Panel1", QString::fromUtf8(build::PublisherLabel), layout.panel1);
     QFont publisher(QStringLiteral("Comic Sans MS"));
     publisher.setPixelSize(16);
     Panel1->setFont(publisher);
     Panel1->setStyleSheet(QStringLiteral("color: blue;"));
-    Panel2 = makePanel(this, "Panel2", spec.releaseText, spec.panel2);
+    Panel2 = makePanel(this, "Panel2", layout.releaseText, layout.panel2);
 
-    teacherLabel = makeLabel(this, spec.teacherLabel, spec.teacherLabelAt);
-    dateLabel = makeLabel(this, QStringLiteral("Tarih"), spec.dateLabelAt);
+    teacherLabel = makeLabel(this, layout.teacherLabel, layout.teacherLabelAt);
+    dateLabel = makeLabel(this, QStringLiteral("Tarih"), layout.dateLabelAt);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(spec.edit1);
+    Edit1->setGeometry(layout.edit1);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
-    Edit2->setGeometry(spec.edit2);
+    Edit2->setGeometry(layout.edit2);
     Edit2->setText(QString::fromStdString(::dateText(context.today())));
 
     const QString prefix =
-        spec.fractionButtons ? QStringLiteral("ButtonKesir") : QStringLiteral("Button");
+        layout.fractionButtons ? QStringLiteral("ButtonKesir") : QStringLiteral("Button");
     prepareButton =
-        makeButton(this, prefix + "Hazirla", QStringLiteral("Yeni Hazırla"), spec.prepareButton);
-    lookButton = makeButton(this, prefix + "Bak", QStringLiteral("Bak"), spec.lookButton);
-    printButton = makeButton(this, prefix + "Yazdir", QStringLiteral("Yazdır"), spec.printButton);
-    if (spec.fractionButtons) {
+        makeButton(this, prefix + "Hazirla", QStringLiteral("Yeni Hazırla"), layout.prepareButton);
+    lookButton = makeButton(this, prefix + "Bak", QStringLiteral("Bak"), layout.lookButton);
+    printButton = makeButton(this, prefix + "Yazdir", QStringLiteral("Yazdır"), layout.printButton);
+    if (layout.fractionButtons) {
         printButton->setToolTip(QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
     }
 

@@ -5,7 +5,7 @@
 
 #include "common/SheetFrame.h"
 #include "gui/AppContext.h"
-#include "gui/FrameSpec.h"
+#include "gui/WindowLayout.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ class QPushButton;
 class WorksheetFrame : public QWidget {
     Q_OBJECT
 public:
-    WorksheetFrame(const FrameSpec& spec, AppContext& context, QWidget* parent = nullptr);
+    WorksheetFrame(const WindowLayout& layout, AppContext& context, QWidget* parent = nullptr);
 
     QLabel* Panel1;
     QLabel* Panel2;

@@ -20,7 +20,7 @@ public:
 };
 
 struct Expected {
-    FrameSpec (*spec)();
+    WindowLayout (*layout)();
     const char* className;
     const char* caption;
     QSize size;
@@ -72,7 +72,7 @@ const Expected windows[] = {
 TEST(WorksheetFrame, EachWindowStartsWithItsFrame) {
     for (const auto& w : windows) {
         TestContext t;
-        Frame frame(w.spec(), t.context);
+        Frame frame(w.layout(), t.context);
         SCOPED_TRACE(w.className);
         EXPECT_EQ(frame.objectName(), w.className);
         EXPECT_EQ(frame.windowTitle(), QString::fromUtf8(w.caption));
@@ -100,7 +100,7 @@ TEST(WorksheetFrame, EachWindowStartsWithItsFrame) {
 TEST(WorksheetFrame, CaptionsFitTheirControls) {
     for (const auto& w : windows) {
         TestContext t;
-        Frame frame(w.spec(), t.context);
+        Frame frame(w.layout(), t.context);
         for (QPushButton* b : {frame.prepareButton, frame.lookButton, frame.printButton}) {
             EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
                 << b->objectName().toStdString();

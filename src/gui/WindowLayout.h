@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-struct FrameSpec {
+struct WindowLayout {
     QString className; // the window's object name, "TFormKalemtasAltAlta"
     QString caption;
     QSize clientSize;
@@ -19,8 +19,8 @@ struct FrameSpec {
     QPoint teacherLabelAt, dateLabelAt;
 };
 
-FrameSpec fullPageColumnFrame();
-FrameSpec halfPageColumnFrame();
-FrameSpec fractionOperationFrame();
-FrameSpec fractionExerciseFrame();
-FrameSpec numberExerciseFrame();
+WindowLayout fullPageColumnFrame();
+WindowLayout halfPageColumnFrame();
+WindowLayout fractionOperationFrame();
+WindowLayout fractionExerciseFrame();
+WindowLayout numberExerciseFrame();

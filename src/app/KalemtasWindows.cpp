@@ -1,0 +1,36 @@
+#include "app/KalemtasWindows.h"
+
+#include "gui/WindowFactories.h"
+
+#include <QWidget>
+
+namespace {
+
+// Closing a worksheet window hides it and never ends the program: only the launcher counts
+// when Qt decides that the last window has closed.
+std::unique_ptr<QWidget> worksheet(QWidget* window) {
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    return std::unique_ptr<QWidget>(window);
+}
+
+} // namespace
+
+KalemtasWindows createKalemtasWindows(AppContext& context) {
+    KalemtasWindows w;
+    w.FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);
+    w.FormKalemtasKesirAlistirma = worksheet(createFractionExerciseWindow(context));
+    w.FormKalemtasSayilar = worksheet(createNumberExerciseWindow(context));
+    w.FormKalemtasKesir = worksheet(createFractionOperationWindow(context));
+    w.FormKalemtasAltAlta = worksheet(createHalfPageColumnWindow(context));
+    w.FormKalemtasAltAltaTamSayfa = worksheet(createFullPageColumnWindow(context));
+    w.FormKalemtasEski = worksheet(createSideBySideWindow(context));
+    w.FormKalemtasAna->setWorksheetWindows({
+        .FormKalemtasKesirAlistirma = w.FormKalemtasKesirAlistirma.get(),
+        .FormKalemtasSayilar = w.FormKalemtasSayilar.get(),
+        .FormKalemtasKesir = w.FormKalemtasKesir.get(),
+        .FormKalemtasAltAlta = w.FormKalemtasAltAlta.get(),
+        .FormKalemtasAltAltaTamSayfa = w.FormKalemtasAltAltaTamSayfa.get(),
+        .FormKalemtasEski = w.FormKalemtasEski.get(),
+    });
+    return w;
+}

@@ -1,0 +1,144 @@
+#include "app/LauncherWindow.h"
+
+#include "BuildInfo.h"
+#include "app/LauncherMessages.h"
+#include "app/ReleaseDate.h"
+#include "gui/AppFont.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const QRect& box) {
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setGeometry(box);
+    return panel;
+}
+
+// Every launcher button is 97 x 25 pixels.
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, QPoint at) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(name);
+    button->setGeometry(QRect(at, QSize(97, 25)));
+    return button;
+}
+
+} // namespace
+
+TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(context) {
+    setObjectName("TFormKalemtasAna");
+    setWindowTitle(QStringLiteral("Kalemtas 2.06"));
+    setFixedSize(216, 225);
+    setFont(applicationFont());
+
+    Panel1 =
+        makePanel(this, "Panel1", QString::fromUtf8(build::PublisherLabel), QRect(8, 8, 201, 25));
+    QFont publisher(QStringLiteral("Comic Sans MS"));
+    publisher.setPixelSize(16);
+    Panel1->setFont(publisher);
+    QPalette blue = Panel1->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    Panel1->setPalette(blue);
+
+    Button1Sinif = makeButton(this, "Button1Sinif", "Tam Sayfa", {8, 40});
+    ButtonSayilar = makeButton(this, "ButtonSayilar", "Sayı Alıştırmaları", {112, 40});
+    ButtonKesir = makeButton(this, "ButtonKesir", "Kesirler", {8, 72});
+    ButtonKAlistirma = makeButton(this, "ButtonKAlistirma", "Kesir Alıştırmaları", {112, 72});
+    ButtonEski = makeButton(this, "ButtonEski", "Yan Yana!", {8, 104});
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(112, 104, 97, 57);
+    ButtonYeni = makeButton(this, "ButtonYeni", "Yarım Sayfa", {8, 136});
+    ButtonHakkinda = makeButton(this, "ButtonHakkinda", "Hakkında", {8, 168});
+    Tikla = makeButton(this, "Tikla", "Tıkla!", {112, 168});
+    Panel2 = makePanel(this, "Panel2", QStringLiteral("Son yayın tarihi: 10/05/2008"),
+                       QRect(8, 200, 201, 17));
+
+    connectButtons();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    FormCreate();
+}
+
+void TFormKalemtasAna::connectButtons() {
+    connect(Button1Sinif, &QPushButton::clicked, this, &TFormKalemtasAna::Button1SinifClick);
+    connect(ButtonSayilar, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonSayilarClick);
+    connect(ButtonKesir, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonKesirClick);
+    connect(ButtonKAlistirma, &QPushButton::clicked, this,
+            &TFormKalemtasAna::ButtonKAlistirmaClick);
+    connect(ButtonEski, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonEskiClick);
+    connect(ButtonYeni, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonYeniClick);
+    connect(ButtonHakkinda, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonHakkindaClick);
+    connect(Tikla, &QPushButton::clicked, this, &TFormKalemtasAna::TiklaClick);
+}
+
+// The release date replaces the designed caption; an old build then reminds of newer
+// releases once, before the launcher is visible.
+void TFormKalemtasAna::FormCreate() {
+    Panel2->setText(QString::fromStdString(releaseDateText()));
+    if (releaseReminderDue(context_.today())) {
+        context_.dialogs.ShowMessage(releaseReminderText());
+    }
+}
+
+void TFormKalemtasAna::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void TFormKalemtasAna::Button1SinifClick() {
+    bringToFront(windows_.FormKalemtasAltAltaTamSayfa);
+}
+
+void TFormKalemtasAna::ButtonSayilarClick() {
+    bringToFront(windows_.FormKalemtasSayilar);
+}
+
+void TFormKalemtasAna::ButtonKesirClick() {
+    bringToFront(windows_.FormKalemtasKesir);
+}
+
+void TFormKalemtasAna::ButtonKAlistirmaClick() {
+    bringToFront(windows_.FormKalemtasKesirAlistirma);
+}
+
+void TFormKalemtasAna::ButtonEskiClick() {
+    bringToFront(windows_.FormKalemtasEski);
+}
+
+void TFormKalemtasAna::ButtonYeniClick() {
+    bringToFront(windows_.FormKalemtasAltAlta);
+}
+
+void TFormKalemtasAna::ButtonHakkindaClick() {
+    context_.dialogs.ShowMessage(aboutMessage());
+}
+
+void TFormKalemtasAna::TiklaClick() {
+    context_.dialogs.ShowMessage(clickMessage());
+}
+
+void bringToFront(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    // A minimised window is restored, so that it really comes to the front.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,25 @@
+#include "app/ReleaseDate.h"
+
+#include "BuildInfo.h"
+
+CivilDate releaseDate() {
+    return {release::Year, release::Month, release::Day};
+}
+
+std::string releaseDateText(const CivilDate& release) {
+    return "Yayın tarihi: " + dateText(release);
+}
+
+std::int32_t approximateDayNumber(const CivilDate& date) {
+    return std::int32_t{365} * date.year + std::int32_t{30} * date.month + date.day;
+}
+
+bool releaseReminderDue(const CivilDate& today, const CivilDate& release) {
+    return approximateDayNumber(today) - approximateDayNumber(release) > release::ReminderThreshold;
+}
+
+std::string releaseReminderText() {
+    return std::string("Bu programı uzun zaman önce indirmişsiniz. ") + "\n" +
+           "Daha gelişmiş sürümünü edinmek için" + "\n" + build::PublisherLabel +
+           " sitesini ziyaret ederek" + "\n" + "yeni sürümü indirebilirsiniz.";
+}

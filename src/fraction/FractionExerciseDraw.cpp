@@ -1,0 +1,77 @@
+#include "fraction/FractionExerciseDraw.h"
+
+#include "common/Random.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const std::array<std::pair<const char*, FractionKind>, 4> kindTable = {{
+    {"Basit Kesir", FractionKind::Proper},
+    {"Bileşik Kesir", FractionKind::Improper},
+    {"Tam Sayılı Kesir", FractionKind::Mixed},
+    {"Karışık", FractionKind::Any},
+}};
+
+int properNumerator(Random& random, int d) {
+    return random.RandomBelow(d - 1) + 1;
+}
+
+int improperNumerator(Random& random, int d) {
+    return random.RandomBelow(d) + d;
+}
+
+int wholePart(Random& random) {
+    return random.RandomBelow(5) + 1;
+}
+
+// About a third each: a mixed number, an improper fraction, a proper fraction.
+DrawnFraction drawAny(Random& random, int d) {
+    DrawnFraction f{properNumerator(random, d), d, 0};
+    if (random.RandomBelow(3) == 1) {
+        f.wholePart = wholePart(random);
+    }
+    if (f.wholePart == 0 && random.RandomBelow(2) == 1) {
+        f.numerator = improperNumerator(random, d);
+    }
+    return f;
+}
+
+} // namespace
+
+const std::vector<std::string>& fractionKindTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        for (const auto& [text, kind] : kindTable) {
+            out.emplace_back(text);
+        }
+        return out;
+    }();
+    return texts;
+}
+
+std::optional<FractionKind> fractionKindFromText(std::string_view text) {
+    for (const auto& [itemText, kind] : kindTable) {
+        if (text == itemText) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+DrawnFraction drawFraction(Random& random, FractionKind kind, int denominator) {
+    switch (kind) {
+    case FractionKind::Proper:
+        return {properNumerator(random, denominator), denominator, 0};
+    case FractionKind::Improper:
+        return {improperNumerator(random, denominator), denominator, 0};
+    case FractionKind::Mixed: {
+        const int numerator = properNumerator(random, denominator);
+        return {numerator, denominator, wholePart(random)};
+    }
+    case FractionKind::Any:
+        return drawAny(random, denominator);
+    }
+    return {};
+}

@@ -1,0 +1,7 @@
+#include "fraction/FractionExerciseProblems.h"
+
+void clearExerciseProblems(ExerciseProblems& problems) {
+    for (int k = 1; k <= exerciseProblemCount; ++k) {
+        problems[k] = ExerciseProblem{};
+    }
+}

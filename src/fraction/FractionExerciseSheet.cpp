@@ -1,0 +1,47 @@
+#include "fraction/FractionExerciseSheet.h"
+
+#include "common/SheetFrame.h"
+#include "fraction/FractionExerciseGenerators.h"
+#include "fraction/FractionExerciseTemplate.h"
+
+#include <stdexcept>
+
+const std::vector<std::string>& exerciseColumnTexts() {
+    static const std::vector<std::string> texts = {"Tek Sütun", "İki Sütun"};
+    return texts;
+}
+
+FractionExerciseSheet::FractionExerciseSheet() : page_(makeFractionExerciseTemplate()) {}
+
+void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Random& random) {
+    const ExerciseKind* kind = exerciseKindFromText(selection.exerciseKind);
+    if (kind == nullptr) {
+        throw std::invalid_argument("no exercise kind '" + selection.exerciseKind + "'");
+    }
+    // The conversion kinds draw their own fractions, so any fraction kind does for them.
+    FractionKind fractionKind = FractionKind::Proper;
+    if (kind->usesFractionKind) {
+        const auto chosen = fractionKindFromText(selection.fractionKind);
+        if (!chosen) {
+            throw std::invalid_argument("no fraction kind '" + selection.fractionKind + "'");
+        }
+        fractionKind = *chosen;
+    }
+    clearExerciseProblems(problems_);
+    page_.cell(exercise_cells::Title).setText(kind->generate(problems_, random, fractionKind));
+    fillExerciseCells(page_, problems_);
+    applyColumnChoice(page_, selection.columns);
+}
+
+void FractionExerciseSheet::applyHeader(const std::string& teacherName,
+                                        const std::string& dateText) {
+    applySheetHeader(page_, TemplateKind::Fraction, teacherName, dateText);
+}
+
+std::string FractionExerciseSheet::title() const {
+    return page_.cell(exercise_cells::Title).text();
+}
+
+int FractionExerciseSheet::columns() const {
+    return shownColumns(page_);
+}

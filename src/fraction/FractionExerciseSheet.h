@@ -1,0 +1,43 @@
+// The fraction exercise sheet without its window: the problem table and the page, the
+// preparation that the window's "Yeni Hazırla" and the command line both run, and the
+// sheet-header step.
+#pragma once
+
+#include "fraction/FractionExerciseProblems.h"
+#include "report/Report.h"
+
+#include <string>
+#include <vector>
+
+class Random;
+
+// The texts of the window's three lists, as selected.
+struct FractionExerciseSelection {
+    std::string exerciseKind; // ComboBox1
+    std::string fractionKind; // ComboBox2; empty for the conversion kinds
+    std::string columns;      // ComboBox3
+};
+
+// The items of the column list, "Tek Sütun" and "İki Sütun".
+const std::vector<std::string>& exerciseColumnTexts();
+
+class FractionExerciseSheet {
+public:
+    FractionExerciseSheet();
+
+    // Empties the table, runs the kind's generator (title included), fills the cells and
+    // applies the column choice. Throws std::invalid_argument for a kind text that is not an
+    // item, or a kind that needs a fraction kind without one; the window never passes those.
+    void prepare(const FractionExerciseSelection& selection, Random& random);
+    // The teacher and date cells (QRLabel53, QRLabel54).
+    void applyHeader(const std::string& teacherName, const std::string& dateText);
+
+    const ExerciseProblems& problems() const { return problems_; }
+    const report::Report& page() const { return page_; }
+    std::string title() const;
+    int columns() const;
+
+private:
+    ExerciseProblems problems_;
+    report::Report page_;
+};

@@ -1,0 +1,87 @@
+#include "fraction/FractionExerciseWindow.h"
+
+#include "fraction/FractionExerciseDraw.h"
+#include "fraction/FractionExerciseGenerators.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+QStringList itemList(const std::vector<std::string>& texts) {
+    QStringList items;
+    for (const auto& text : texts) {
+        items << QString::fromStdString(text);
+    }
+    return items;
+}
+
+std::string currentText(const QComboBox* list) {
+    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
+}
+
+} // namespace
+
+TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext, QWidget* parent)
+    : WorksheetFrame(fractionExerciseFrame(), appContext, parent) {
+    ComboBox1 =
+        addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {64, 48, 120, 21}, {8, 52});
+    ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Tam/Basit"), {64, 72, 120, 21},
+                        {8, 76});
+    ComboBox3 = addList(QStringLiteral("ComboBox3"), QStringLiteral("Sütun :"), {64, 96, 121, 21},
+                        {8, 100}, itemList(exerciseColumnTexts()));
+    ComboBox3->setCurrentText(QStringLiteral("İki Sütun"));
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
+    FormCreate();
+}
+
+// The frame has already disabled the buttons and put today's date into Edit2.
+void TFormKalemtasKesirAlistirma::FormCreate() {
+    context.random.SeedRandom();
+    ComboBox2->setEnabled(false);
+    ComboBox1->clear();
+    ComboBox1->addItems(itemList(exerciseKindTexts()));
+    ComboBox1->setCurrentIndex(-1);
+}
+
+void TFormKalemtasKesirAlistirma::ComboBox1Change() {
+    const ExerciseKind* kind = exerciseKindFromText(currentText(ComboBox1));
+    const bool needsFractionKind = kind == nullptr || kind->usesFractionKind;
+    ComboBox2->clear();
+    if (needsFractionKind) {
+        ComboBox2->addItems(itemList(fractionKindTexts()));
+        ComboBox2->setCurrentIndex(-1);
+    }
+    ComboBox2->setEnabled(needsFractionKind);
+    prepareButton->setEnabled(!needsFractionKind);
+    setLookAndPrintEnabled(false);
+}
+
+void TFormKalemtasKesirAlistirma::ComboBox2Change() {
+    prepareButton->setEnabled(true);
+    setLookAndPrintEnabled(false);
+}
+
+void TFormKalemtasKesirAlistirma::ButtonKesirHazirlaClick() {
+    if (prepareGuarded([this] { sheet_.prepare(selection(), context.random); })) {
+        sheet_.applyHeader(teacherText(), dateText());
+        setLookAndPrintEnabled(true);
+    }
+}
+
+void TFormKalemtasKesirAlistirma::ButtonKesirBakClick() {
+    previewPage(sheet_.page());
+}
+
+void TFormKalemtasKesirAlistirma::ButtonKesirYazdirClick() {
+    printPage(sheet_.page());
+}
+
+FractionExerciseSelection TFormKalemtasKesirAlistirma::selection() const {
+    return {currentText(ComboBox1), currentText(ComboBox2), currentText(ComboBox3)};
+}

@@ -1,0 +1,23 @@
+#include "fraction/FractionOperationSheet.h"
+
+#include "common/SheetFrame.h"
+#include "fraction/FractionOperationGenerators.h"
+#include "fraction/FractionOperationPage.h"
+
+FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPage()) {}
+
+void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Random& random) {
+    FractionProblems.fill(FractionProblem{});
+    if (const FractionOperationGenerator* generator = findFractionOperationGenerator(
+            selection.operation, selection.kind, selection.denominators)) {
+        for (int k = 1; k <= fractionProblemCount; ++k) {
+            FractionProblems[static_cast<std::size_t>(k)] = generator->draw(random);
+        }
+    }
+    fillFractionOperationCells(page_, FractionProblems);
+}
+
+void FractionOperationSheet::applyHeader(const std::string& teacherName,
+                                         const std::string& dateText) {
+    applySheetHeader(page_, TemplateKind::Fraction, teacherName, dateText);
+}

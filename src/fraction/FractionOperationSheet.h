@@ -1,0 +1,35 @@
+// The fraction operation sheet without its window: the problem table, the page, the
+// preparation that finds the generator by the three list texts and fills the page, and the
+// sheet-header step. The window and the command line both prepare through it.
+#pragma once
+
+#include "common/Random.h"
+#include "fraction/FractionOperationProblems.h"
+#include "report/Report.h"
+
+#include <string>
+
+// The texts of ComboBox1, ComboBox2 and ComboBox3 as they stand.
+struct FractionOperationSelection {
+    std::string operation;
+    std::string kind;
+    std::string denominators;
+};
+
+class FractionOperationSheet {
+public:
+    FractionOperationSheet();
+
+    // Empties the table, runs the matching generator for entries 1 to 26 (none when no row
+    // matches, leaving the problems empty) and copies the table into the page.
+    void prepare(const FractionOperationSelection& selection, Random& random);
+    // Teacher and date cells of the page.
+    void applyHeader(const std::string& teacherName, const std::string& dateText);
+
+    const FractionProblemTable& problems() const { return FractionProblems; }
+    const report::Report& page() const { return page_; }
+
+private:
+    FractionProblemTable FractionProblems;
+    report::Report page_;
+};

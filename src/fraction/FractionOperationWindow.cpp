@@ -1,0 +1,95 @@
+#include "fraction/FractionOperationWindow.h"
+
+#include "fraction/FractionOperationLists.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+QStringList itemList(const std::vector<std::string>& texts) {
+    QStringList items;
+    for (const auto& text : texts) {
+        items << QString::fromStdString(text);
+    }
+    return items;
+}
+
+std::string currentText(const QComboBox* list) {
+    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
+}
+
+// Empties the list and, when items are given, fills it with nothing selected.
+void refill(QComboBox* list, const std::vector<std::string>& texts) {
+    list->clear();
+    list->addItems(itemList(texts));
+    list->setCurrentIndex(-1);
+}
+
+} // namespace
+
+TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
+    : WorksheetFrame(fractionOperationFrame(), appContext, parent) {
+    ComboBox1 = addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {64, 48, 120, 21},
+                        {8, 52}, itemList(fractionOperationTexts()));
+    ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Tam/Basit"), {64, 72, 120, 21},
+                        {8, 76});
+    ComboBox3 = addList(QStringLiteral("ComboBox3"), QStringLiteral("Payda :"), {64, 96, 121, 21},
+                        {8, 100});
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
+    FormCreate();
+}
+
+// The frame has already disabled the buttons and put today's date into Edit2.
+void TFormKalemtasKesir::FormCreate() {
+    context.random.SeedRandom();
+    ComboBox2->setEnabled(false);
+    ComboBox3->setEnabled(false);
+}
+
+void TFormKalemtasKesir::ComboBox1Change() {
+    refill(ComboBox2, operandKindTexts());
+    refill(ComboBox3, {});
+    ComboBox2->setEnabled(true);
+    ComboBox3->setEnabled(false);
+    prepareButton->setEnabled(false);
+    setLookAndPrintEnabled(false);
+}
+
+void TFormKalemtasKesir::ComboBox2Change() {
+    const bool needsRule = operationUsesDenominatorRule(currentText(ComboBox1));
+    refill(ComboBox3, needsRule ? denominatorRuleTexts() : std::vector<std::string>{});
+    ComboBox3->setEnabled(needsRule);
+    prepareButton->setEnabled(!needsRule);
+    setLookAndPrintEnabled(false);
+}
+
+// Look and print keep their state: the previous sheet can still be shown.
+void TFormKalemtasKesir::ComboBox3Change() {
+    prepareButton->setEnabled(true);
+}
+
+void TFormKalemtasKesir::ButtonKesirHazirlaClick() {
+    if (prepareGuarded([this] { sheet_.prepare(selection(), context.random); })) {
+        sheet_.applyHeader(teacherText(), dateText());
+        setLookAndPrintEnabled(true);
+    }
+}
+
+void TFormKalemtasKesir::ButtonKesirBakClick() {
+    previewPage(sheet_.page());
+}
+
+void TFormKalemtasKesir::ButtonKesirYazdirClick() {
+    printPage(sheet_.page());
+}
+
+FractionOperationSelection TFormKalemtasKesir::selection() const {
+    return {currentText(ComboBox1), currentText(ComboBox2), currentText(ComboBox3)};
+}

@@ -1,0 +1,14 @@
+// The Turkish wording of a fraction as the sheet writes it: "2 tam 5'de 3" or
+// "2 tam 3 bölü 5", the form chosen by one draw.
+#pragma once
+
+#include <string>
+
+class Random;
+
+// "'da " for the denominators 6 and 9, "'de " for every other one.
+const char* locativeSuffix(int denominator);
+
+// The whole part (when not 0) with " tam ", then one R(2): 1 gives "a bölü b", 0 gives
+// b, its suffix and a.
+std::string FractionWording(Random& random, int wholePart, int numerator, int denominator);

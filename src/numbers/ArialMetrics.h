@@ -1,0 +1,16 @@
+// Advance widths of the sheet font Arial (and its metric twin Liberation Sans) for the
+// characters that number items use, so that the core can lay texts out without Qt.
+#pragma once
+
+#include <string_view>
+
+namespace arial {
+
+// Width of the UTF-8 text in pixels at the given pixel size; characters outside the
+// table count as wide as a digit.
+double textWidth(std::string_view utf8, double pixelSize);
+
+// Distance from one line to the next, in pixels at the given pixel size.
+double lineSpacing(double pixelSize);
+
+} // namespace arial

@@ -1,0 +1,23 @@
+// The number sheet as it is drawn. The sheet's cells keep their template boxes (a widened
+// left column is 1000 px wide, beyond the page); this copy gives every item text the room
+// it really has, so that no word is cut off at the page edge or under the other column.
+#pragma once
+
+#include "report/Report.h"
+
+#include <string>
+#include <vector>
+
+// One item text fitted into a room of the given size in pixels: the largest font size up
+// to the item size at which it fits on one line, or on two lines split at a blank.
+struct FittedText {
+    std::vector<std::string> lines;
+    int pixelSize = 0;
+    double height = 0; // pixels the lines need
+};
+FittedText fitItemText(const std::string& text, double widthPx, double heightPx);
+
+// A copy of the filled sheet for preview, printing and PDF: each item cell ends at the
+// band's right edge and, when the right column of its row carries text, before that
+// column; a text too long for its room is set smaller or on two lines within its row.
+report::Report printableNumberPage(const report::Report& sheet);

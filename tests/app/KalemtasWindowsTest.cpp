@@ -1,0 +1,152 @@
+#include "app/KalemtasWindows.h"
+#include "app/ReleaseDate.h"
+#include "support/TestContext.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Notes which windows exist at the moment a message is shown.
+class WindowsAtMessage : public ScriptedDialogs {
+public:
+    void ShowMessage(const std::string& text) override {
+        ScriptedDialogs::ShowMessage(text);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName().startsWith("TForm")) {
+                windows.push_back(w->objectName());
+            }
+        }
+    }
+    QStringList windows;
+};
+
+struct Started {
+    TestContext t;
+    KalemtasWindows windows;
+    Started() : windows(createKalemtasWindows(t.context)) {}
+};
+
+// Each launcher button and the window it shows.
+struct ButtonWindow {
+    const char* button;
+    std::unique_ptr<QWidget> KalemtasWindows::*window;
+    const char* className;
+};
+
+const ButtonWindow buttonWindows[] = {
+    {"Button1Sinif", &KalemtasWindows::FormKalemtasAltAltaTamSayfa, "TFormKalemtasAltAltaTamSayfa"},
+    {"ButtonSayilar", &KalemtasWindows::FormKalemtasSayilar, "TFormKalemtasSayilar"},
+    {"ButtonKesir", &KalemtasWindows::FormKalemtasKesir, "TFormKalemtasKesir"},
+    {"ButtonKAlistirma", &KalemtasWindows::FormKalemtasKesirAlistirma,
+     "TFormKalemtasKesirAlistirma"},
+    {"ButtonEski", &KalemtasWindows::FormKalemtasEski, "TFormKalemtasEski"},
+    {"ButtonYeni", &KalemtasWindows::FormKalemtasAltAlta, "TFormKalemtasAltAlta"},
+};
+
+QList<QWidget*> visibleWorksheets(const KalemtasWindows& w) {
+    QList<QWidget*> shown;
+    for (const auto& b : buttonWindows) {
+        if ((w.*b.window)->isVisible()) {
+            shown.append((w.*b.window).get());
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST(KalemtasWindows, LauncherComesFirstAndRemindsBeforeAnyOtherWindowExists) {
+    TestContext t;
+    WindowsAtMessage dialogs;
+    AppContext context{t.random, dialogs, t.output, [] { return CivilDate{2009, 6, 25}; }};
+    KalemtasWindows w = createKalemtasWindows(context);
+    EXPECT_EQ(dialogs.messages, std::vector{releaseReminderText()});
+    EXPECT_EQ(dialogs.windows, QStringList{"TFormKalemtasAna"});
+    EXPECT_EQ(w.FormKalemtasAna->objectName(), "TFormKalemtasAna");
+    for (const auto& b : buttonWindows) {
+        EXPECT_EQ((w.*b.window)->objectName(), b.className);
+    }
+}
+
+TEST(KalemtasWindows, SeedTheRandomSourceFromTheClockAtStartUp) {
+    TestContext t;
+    const std::time_t before = std::time(nullptr);
+    KalemtasWindows w = createKalemtasWindows(t.context);
+    const std::time_t after = std::time(nullptr);
+    // Seeded as SeedRandom does within the second of start-up, and nothing drawn since.
+    bool seededFromClock = false;
+    for (std::time_t second = before; second <= after; ++second) {
+        Random clock;
+        clock.seed(static_cast<std::uint32_t>(second + 1));
+        seededFromClock = seededFromClock || clock.state() == t.random.state();
+    }
+    EXPECT_TRUE(seededFromClock);
+}
+
+TEST(KalemtasWindows, StartHidden) {
+    Started s;
+    EXPECT_FALSE(s.windows.FormKalemtasAna->isVisible());
+    EXPECT_TRUE(visibleWorksheets(s.windows).isEmpty());
+}
+
+TEST(KalemtasWindows, EachButtonShowsItsWindowAndAgainTheSameOne) {
+    for (const auto& b : buttonWindows) {
+        Started s;
+        SCOPED_TRACE(b.button);
+        auto* button = s.windows.FormKalemtasAna->findChild<QPushButton*>(b.button);
+        ASSERT_NE(button, nullptr);
+        QWidget* window = (s.windows.*b.window).get();
+        button->click();
+        EXPECT_EQ(visibleWorksheets(s.windows), QList<QWidget*>{window});
+        EXPECT_FALSE(window->isModal());
+        button->click();
+        EXPECT_EQ(visibleWorksheets(s.windows), QList<QWidget*>{window});
+        EXPECT_EQ((s.windows.*b.window).get(), window);
+    }
+}
+
+TEST(KalemtasWindows, SeveralWorksheetWindowsCanBeOpenAtOnce) {
+    Started s;
+    s.windows.FormKalemtasAna->Button1Sinif->click();
+    s.windows.FormKalemtasAna->ButtonEski->click();
+    EXPECT_TRUE(s.windows.FormKalemtasAltAltaTamSayfa->isVisible());
+    EXPECT_TRUE(s.windows.FormKalemtasEski->isVisible());
+}
+
+TEST(KalemtasWindows, ClosingAWorksheetWindowHidesItWithItsContents) {
+    Started s;
+    s.windows.FormKalemtasAna->Button1Sinif->click();
+    QWidget* window = s.windows.FormKalemtasAltAltaTamSayfa.get();
+    auto* teacher = window->findChild<QLineEdit*>("Edit1");
+    ASSERT_NE(teacher, nullptr);
+    teacher->setText(QString::fromUtf8("Ayşe Öğretmen"));
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    s.windows.FormKalemtasAna->Button1Sinif->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(teacher->text(), QString::fromUtf8("Ayşe Öğretmen"));
+}
+
+TEST(KalemtasWindows, ClosingTheLauncherEndsTheRunWhileWorksheetWindowsAreOpen) {
+    Started s;
+    TFormKalemtasAna& launcher = *s.windows.FormKalemtasAna;
+    launcher.show();
+    launcher.ButtonKesir->click();
+    launcher.ButtonSayilar->click();
+    // Any other window, such as an open preview, does not keep the program running either.
+    QWidget other;
+    other.show();
+    QTimer::singleShot(0, &launcher, &QWidget::close);
+    // Stops a run that would otherwise never end, with a code the test tells apart.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
