@@ -22,7 +22,7 @@ report::Report fullColumnPage() {
             number.box = {left, top + offset, 13.23, 5.29};
             number.font = {"Arial", 21, false, false};
             number.align = report::Align::Right;
-            number.overflowLeft = true;
+            number.overflows = true;
             number.setText(std::to_string(10000 + 737 * k + int(offset)));
             page.add(number);
         }

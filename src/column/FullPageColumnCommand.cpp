@@ -1,7 +1,8 @@
-#include "cli/SheetCommand.h"
+// kalemtas-sheet tam-sayfa: the full-page (A4) column arithmetic window without a screen.
+#include "column/ColumnCommand.h"
 
 namespace cli {
 WindowCommand fullPageColumnCommand() {
-    return unavailableCommand("tam-sayfa", "tam sayfa (A4) alt alta işlemler");
+    return columnCommand(ColumnPage::Full, "tam-sayfa", "tam sayfa (A4) alt alta işlemler");
 }
 } // namespace cli

@@ -1,7 +1,8 @@
-#include "cli/SheetCommand.h"
+// kalemtas-sheet yarim-sayfa: the half-page (A5) column arithmetic window without a screen.
+#include "column/ColumnCommand.h"
 
 namespace cli {
 WindowCommand halfPageColumnCommand() {
-    return unavailableCommand("yarim-sayfa", "yarım sayfa (A5) alt alta işlemler");
+    return columnCommand(ColumnPage::Half, "yarim-sayfa", "yarım sayfa (A5) alt alta işlemler");
 }
 } // namespace cli

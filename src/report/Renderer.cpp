@@ -71,14 +71,18 @@ void drawRichText(QPainter& painter, const Cell& cell) {
         box.setHeight(std::max(box.height(), font.lineSpacing * double(cell.lines.size())));
     }
     QRectF clip = box;
-    if (cell.overflowLeft && cell.align == Align::Right) {
-        // Only the left edge gives way: a wide number stays whole and keeps its units at the
-        // right edge, where the other numbers of its column end.
+    if (cell.overflows && cell.align != Align::Center) {
+        // Only the edge away from the alignment gives way: a wide number stays whole and
+        // keeps its aligned edge (the units of a right-aligned number) where it was.
         double widest = 0;
         for (const std::string& line : cell.lines) {
             widest = std::max(widest, font.metrics.horizontalAdvance(QString::fromStdString(line)));
         }
-        clip.setLeft(std::min(box.left(), box.right() - widest - 1));
+        if (cell.align == Align::Right) {
+            clip.setLeft(std::min(box.left(), box.right() - widest - 1));
+        } else {
+            clip.setRight(std::max(box.right(), box.left() + widest + 1));
+        }
     }
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);

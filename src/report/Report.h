@@ -26,7 +26,7 @@ struct RectMm {
 };
 
 enum class CellKind {
-    RichText,       // lines of text inside the box, clipped to it unless overflowLeft
+    RichText,       // lines of text inside the box, clipped to it unless it overflows
     Label,          // one caption; auto-sized labels grow to the right of their left edge
     HorizontalLine, // a line across the box, pen width in report pixels
     VerticalLine,   // a line down the box
@@ -54,10 +54,12 @@ struct Cell {
     Font font;
     Align align = Align::Left;
     Frame frame;
-    bool enabled = true;       // a disabled cell is not drawn
-    bool autoSize = false;     // labels: the width follows the caption
-    bool growsDown = false;    // rich text: grows downwards when its lines need more room
-    bool overflowLeft = false; // right-aligned numbers wider than the box run out to the left
+    bool enabled = true;    // a disabled cell is not drawn
+    bool autoSize = false;  // labels: the width follows the caption
+    bool growsDown = false; // rich text: grows downwards when its lines need more room
+    // Text wider than the box runs out on the side away from its alignment (a right-aligned
+    // number to the left, a left-aligned one to the right) instead of being cut.
+    bool overflows = false;
     std::vector<std::string> lines;
     int penWidth = 1;     // lines and frame lines, report pixels
     int pictureWidth = 0; // ribbons: the picture's size in pixels

@@ -72,8 +72,11 @@ report::Report samplePage() {
     page.add(textCell("center", {20, 60, 40, 5.29}, Align::Center, {"4567"}));
 
     Cell overflow = textCell("overflow", {100, 30, 13.23, 5.29}, Align::Right, {"123456789"});
-    overflow.overflowLeft = true;
+    overflow.overflows = true;
     page.add(overflow);
+    Cell overflowRight = textCell("overflowRight", {150, 30, 6.61, 5.29}, Align::Left, {"1234"});
+    overflowRight.overflows = true;
+    page.add(overflowRight);
     page.add(textCell("cut", {100, 45, 13.23, 5.29}, Align::Right, {"123456789"}));
     page.add(textCell("wide", {100, 60, 60, 5.29}, Align::Right, {"123456789"}));
 
@@ -172,7 +175,7 @@ TEST_F(Rendering, FontPixelsAreNinetySixthsOfAnInch) {
     EXPECT_NEAR(digits->height, 0.716 * 21 * report::mmPerPixel, 0.25);
 }
 
-TEST_F(Rendering, OverflowLeftRunsOutToTheLeftWhole) {
+TEST_F(Rendering, OverflowRunsOutAwayFromTheAlignmentWhole) {
     const RectMm cellBox = box("overflow");
     const auto overflow = ink(widened(cellBox, 30));
     const auto whole = ink(widened(box("wide"), 5));
@@ -183,6 +186,16 @@ TEST_F(Rendering, OverflowLeftRunsOutToTheLeftWhole) {
     EXPECT_GT(overflow->right(), cellBox.right() - 0.6);
     // Whole to a pixel or two: a cut would lose at least part of a digit (about 3 mm).
     EXPECT_NEAR(overflow->width, whole->width, 0.3);
+}
+
+TEST_F(Rendering, LeftAlignedOverflowKeepsItsStartAndRunsOutToTheRight) {
+    const RectMm cellBox = box("overflowRight");
+    const auto overflow = ink(widened(cellBox, 30));
+    ASSERT_TRUE(overflow);
+    EXPECT_GE(overflow->left, cellBox.left);
+    EXPECT_LT(overflow->left, cellBox.left + 0.6);
+    // Four digits of 21 pixels are about 12.4 mm wide, nearly twice the box.
+    EXPECT_GT(overflow->right(), cellBox.right() + 4);
 }
 
 TEST_F(Rendering, WideTextWithoutOverflowIsCutAtTheBox) {

@@ -1,0 +1,105 @@
+#include "column/ColumnCommand.h"
+
+#include "column/ColumnKinds.h"
+#include "column/ColumnSheet.h"
+#include "column/ColumnTemplates.h"
+#include "common/Json.h"
+#include "common/SheetFrame.h"
+
+namespace cli {
+namespace {
+
+std::string quoted(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) {
+        out += (out.empty() ? "\"" : ", \"") + item + "\"";
+    }
+    return out;
+}
+
+class ColumnCliSheet : public Sheet {
+public:
+    ColumnCliSheet(std::string window, ColumnPage page, ColumnSelection selection,
+                   SheetHeader header)
+        : window_(std::move(window)), selection_(std::move(selection)), header_(std::move(header)),
+          sheet_(page) {}
+
+    void prepare(Dialogs& dialogs, Random& random) override {
+        sheet_.prepare(selection_, dialogs, random);
+        sheet_.applyHeader(header_.teacher, header_.date);
+    }
+
+    std::string json() const override {
+        const report::Report& page = sheet_.columnTemplate();
+        const HeaderCellNames names = headerCellNames(columnTemplateKind(sheet_.page()));
+        std::vector<std::string> problems;
+        for (int k = 1; k <= columnProblemCount; ++k) {
+            const ColumnProblem& p = sheet_.problems()[static_cast<std::size_t>(k)];
+            problems.push_back(JsonObject()
+                                   .add("FirstNumber", p.FirstNumber)
+                                   .add("SecondNumber", p.SecondNumber)
+                                   .str());
+        }
+        JsonObject object;
+        object.add("window", window_)
+            .add("teacherCell", page.cell(names.teacher).text())
+            .add("dateCell", page.cell(names.date).text())
+            .addRaw("problems", jsonArray(problems));
+        if (const auto& rule = sheet_.lastRuleAndSign()) {
+            object.add("sign", rule->sign).add("ruleWidth", rule->width);
+        } else {
+            object.addNull("sign").addNull("ruleWidth");
+        }
+        return object.str();
+    }
+
+    // What "Yazdır" prints: the operation's template, filled from the table.
+    std::vector<report::Report> pages() const override {
+        return {sheet_.filledPage(selection_.operation)};
+    }
+
+private:
+    std::string window_;
+    ColumnSelection selection_;
+    SheetHeader header_;
+    // Filling at print time writes only the number cells, as the window's print does.
+    mutable ColumnSheet sheet_;
+};
+
+// The window enables "Yeni Hazırla" only once an operation and one of its kinds are chosen.
+ColumnSelection readSelection(const Selection& options) {
+    if (!options.given("--islem")) {
+        throw UsageError("--islem gereklidir; geçerli değerler: " + quoted(columnOperationTexts()));
+    }
+    ColumnSelection selection{options.value("--islem"), options.value("--ozellik")};
+    requireItem("--islem", selection.operation, columnOperationTexts());
+    const std::vector<std::string> kinds = columnKindTexts(selection.operation);
+    if (!options.given("--ozellik")) {
+        throw UsageError("--ozellik: \"" + selection.operation +
+                         "\" için gereklidir; geçerli değerler: " + quoted(kinds));
+    }
+    requireItem("--ozellik", selection.kind, kinds);
+    return selection;
+}
+
+} // namespace
+
+WindowCommand columnCommand(ColumnPage page, const std::string& name,
+                            const std::string& description) {
+    WindowCommand command;
+    command.name = name;
+    command.description = description;
+    command.options = {
+        {"--islem", "işlem (ComboBox1): \"Toplama\", \"Çıkarma\", \"Çarpma\" ya da \"Bölme\"", true,
+         ""},
+        {"--ozellik", "işlemin türü (ComboBox2), ör. \"Eldesiz Toplama\"", true, ""},
+    };
+    command.formats = {Format::Json, Format::Pdf};
+    command.open = [page, name](const Selection& options,
+                                const SheetHeader& header) -> std::unique_ptr<Sheet> {
+        return std::make_unique<ColumnCliSheet>(name, page, readSelection(options), header);
+    };
+    return command;
+}
+
+} // namespace cli

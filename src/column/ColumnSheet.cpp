@@ -1,0 +1,98 @@
+#include "column/ColumnSheet.h"
+
+#include "BuildInfo.h"
+#include "column/ColumnTemplates.h"
+#include "common/Errors.h"
+#include "common/SheetFrame.h"
+#include "common/Text.h"
+
+ColumnSheet::ColumnSheet(ColumnPage page)
+    : page_(page), QuickRep1_(makeColumnTemplate(page)), QuickRep2_(makeDivisionTemplate(page)) {}
+
+ColumnAnswers ColumnSheet::ask(const ColumnKind& kind, Dialogs& dialogs) const {
+    ColumnAnswers answers;
+    for (const NumberQuestion& question : kind.questions) {
+        const std::string typed =
+            dialogs.InputBox(build::PublisherLabel, std::string(question.prompt),
+                             std::string(question.defaultText[page_]));
+        int value = StrToInt(typed);
+        if (value < question.lowest[page_] || value > question.highest[page_]) {
+            value = question.fallback[page_];
+        }
+        answers.numbers.push_back(value);
+    }
+    if (!kind.yesNoQuestion.empty()) {
+        answers.yes = dialogs.AskYesNo(build::PublisherLabel, std::string(kind.yesNoQuestion));
+    }
+    return answers;
+}
+
+void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random) {
+    for (int k = 1; k <= columnProblemCount; ++k) {
+        ColumnProblems_[static_cast<std::size_t>(k)] = {};
+    }
+    lastRuleAndSign_.reset();
+    const ColumnKind* kind = findColumnKind(selection.operation, selection.kind);
+    if (kind == nullptr) {
+        return; // the window offers "Yeni Hazırla" only once a kind of the operation is chosen
+    }
+    const ColumnAnswers answers = ask(*kind, dialogs);
+    if (kind->refusal != nullptr) {
+        if (const char* message = kind->refusal(answers)) {
+            throw PreparationRefused(message);
+        }
+    }
+    // Drawn aside and stored whole, so a failure in a draw leaves the table empty.
+    ColumnProblems drawn;
+    for (int k = 1; k <= kind->problemCount(page_); ++k) {
+        const DrawnProblem problem = kind->draw(answers, random);
+        drawn[static_cast<std::size_t>(k)] = {decimal(problem.first), decimal(problem.second)};
+    }
+    ColumnProblems_ = std::move(drawn);
+    if (kind->rule) {
+        SetRuleAndSign(kind->rule->width(answers, page_), std::string(kind->rule->sign));
+    }
+}
+
+void ColumnSheet::applyHeader(const std::string& teacherName, const std::string& dateText) {
+    applySheetHeader(QuickRep1_, columnTemplateKind(page_), teacherName, dateText);
+    applySheetHeader(QuickRep2_, divisionTemplateKind(page_), teacherName, dateText);
+}
+
+void ColumnSheet::SetRuleAndSign(int width, const std::string& sign) {
+    lastRuleAndSign_ = RuleAndSign{width, sign};
+    for (int k = 1; k <= columnProblemCount; ++k) {
+        const double left = report::pixelsToMm(columnRightEdgePixels(page_, k) - width);
+        report::Cell& rule = QuickRep1_.cell(column_cells::rule(k));
+        rule.box.left = left;
+        rule.box.width = report::pixelsToMm(width);
+        report::Cell& signCell = QuickRep1_.cell(column_cells::sign(k));
+        signCell.box.left = left;
+        signCell.setText(sign);
+    }
+}
+
+void ColumnSheet::FillColumnSheet() {
+    for (int k = 1; k <= columnProblemCount; ++k) {
+        const ColumnProblem& problem = ColumnProblems_[static_cast<std::size_t>(k)];
+        QuickRep1_.cell(column_cells::upper(k)).setText(problem.FirstNumber);
+        QuickRep1_.cell(column_cells::lower(k)).setText(problem.SecondNumber);
+    }
+}
+
+void ColumnSheet::FillDivisionSheet() {
+    for (int k = 1; k <= divisionProblemCount(page_); ++k) {
+        const ColumnProblem& problem = ColumnProblems_[static_cast<std::size_t>(k)];
+        QuickRep2_.cell(column_cells::dividend(k)).setText(problem.FirstNumber);
+        QuickRep2_.cell(column_cells::divisor(k)).setText(problem.SecondNumber);
+    }
+}
+
+const report::Report& ColumnSheet::filledPage(const std::string& operation) {
+    if (operation == "Bölme") {
+        FillDivisionSheet();
+        return QuickRep2_;
+    }
+    FillColumnSheet();
+    return QuickRep1_;
+}

@@ -1,0 +1,69 @@
+// The column arithmetic sheet of one window, without any screen: the problem table
+// ColumnProblems, the two templates, the preparation (empty the table, find the kind by
+// its exact texts, ask, draw, set rule and sign), the fillers that copy the table into the
+// templates, and the sheet-header step. The window and the command line both drive it.
+#pragma once
+
+#include "column/ColumnKinds.h"
+#include "column/ColumnProblems.h"
+#include "common/Dialogs.h"
+#include "common/Random.h"
+#include "report/Report.h"
+
+#include <optional>
+#include <string>
+
+// The texts of the window's two lists.
+struct ColumnSelection {
+    std::string operation; // ComboBox1
+    std::string kind;      // ComboBox2
+};
+
+// What a preparation passed to SetRuleAndSign.
+struct RuleAndSign {
+    int width = 0;
+    std::string sign;
+};
+
+class ColumnSheet {
+public:
+    explicit ColumnSheet(ColumnPage page);
+
+    // Empties the table, then runs the generator of the selected kind. A conversion error
+    // or a refusal leaves the table empty and propagates; the templates keep their rule,
+    // sign and header cells.
+    void prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random);
+
+    // The teacher and date cells of both templates.
+    void applyHeader(const std::string& teacherName, const std::string& dateText);
+
+    // Every rule of QuickRep1 becomes width pixels long, ending at the number cells' right
+    // edge; every sign moves to the rule's left end and shows the sign text.
+    void SetRuleAndSign(int width, const std::string& sign);
+    // Copies entries 1 to 50 into the number cells of QuickRep1.
+    void FillColumnSheet();
+    // Copies the division entries into the dividend and divisor cells of QuickRep2.
+    void FillDivisionSheet();
+
+    // Look and print: fills the template of the operation ("Bölme": QuickRep2, otherwise
+    // QuickRep1) and returns it.
+    const report::Report& filledPage(const std::string& operation);
+
+    ColumnPage page() const { return page_; }
+    const ColumnProblems& problems() const { return ColumnProblems_; }
+    // What the last preparation passed to SetRuleAndSign; none after a division kind.
+    const std::optional<RuleAndSign>& lastRuleAndSign() const { return lastRuleAndSign_; }
+    report::Report& columnTemplate() { return QuickRep1_; }
+    report::Report& divisionTemplate() { return QuickRep2_; }
+    const report::Report& columnTemplate() const { return QuickRep1_; }
+    const report::Report& divisionTemplate() const { return QuickRep2_; }
+
+private:
+    ColumnAnswers ask(const ColumnKind& kind, Dialogs& dialogs) const;
+
+    ColumnPage page_;
+    ColumnProblems ColumnProblems_;
+    std::optional<RuleAndSign> lastRuleAndSign_;
+    report::Report QuickRep1_;
+    report::Report QuickRep2_;
+};
