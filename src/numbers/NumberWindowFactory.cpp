@@ -1,7 +1,6 @@
-// Until this window's own lists and sheet are built it shows the bare frame.
 #include "gui/WindowFactories.h"
-#include "gui/WorksheetFrame.h"
+#include "numbers/NumberExerciseWindow.h"
 
 QWidget* createNumberExerciseWindow(AppContext& context) {
-    return new WorksheetFrame(numberExerciseFrame(), context);
+    return new TFormKalemtasSayilar(context);
 }
