@@ -1,7 +1,6 @@
-// Until this window's own lists and sheet are built it shows the bare frame.
+#include "column/ColumnWindow.h"
 #include "gui/WindowFactories.h"
-#include "gui/WorksheetFrame.h"
 
 QWidget* createFullPageColumnWindow(AppContext& context) {
-    return new WorksheetFrame(fullPageColumnFrame(), context);
+    return new TFormKalemtasAltAltaTamSayfa(context);
 }

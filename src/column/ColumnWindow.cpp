@@ -1,0 +1,76 @@
+#include "column/ColumnWindow.h"
+
+#include "column/ColumnKinds.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+QStringList itemList(const std::vector<std::string>& texts) {
+    QStringList items;
+    for (const auto& text : texts) {
+        items << QString::fromStdString(text);
+    }
+    return items;
+}
+
+std::string currentText(const QComboBox* list) {
+    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
+}
+
+WindowLayout frameOf(ColumnPage page) {
+    return page == ColumnPage::Full ? fullPageColumnFrame() : halfPageColumnFrame();
+}
+
+} // namespace
+
+// The frame has already disabled the three buttons and put today's date into Edit2; the
+// templates are the sheet's and are never shown in the window itself.
+ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* parent)
+    : WorksheetFrame(frameOf(page), appContext, parent), sheet_(page) {
+    ComboBox1 = addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {48, 48, 145, 21},
+                        {8, 56}, itemList(columnOperationTexts()));
+    ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Özellik :"), {48, 72, 145, 21},
+                        {8, 80});
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+}
+
+void ColumnWindow::ComboBox1Change() {
+    ComboBox2->clear();
+    ComboBox2->addItems(itemList(columnKindTexts(currentText(ComboBox1))));
+    ComboBox2->setCurrentIndex(-1);
+    setLookAndPrintEnabled(false);
+    prepareButton->setEnabled(false);
+}
+
+// Look and print keep their state: the previous sheet can still be shown.
+void ColumnWindow::ComboBox2Change() {
+    prepareButton->setEnabled(true);
+}
+
+// A failed preparation (a conversion error, the refused empty range) leaves the table
+// empty, runs no header step and leaves look and print as they were.
+void ColumnWindow::ButtonHazirlaClick() {
+    if (prepareGuarded([this] { sheet_.prepare(selection(), context.dialogs, context.random); })) {
+        sheet_.applyHeader(teacherText(), dateText());
+        setLookAndPrintEnabled(true);
+    }
+}
+
+void ColumnWindow::ButtonBakClick() {
+    previewPage(sheet_.filledPage(currentText(ComboBox1)));
+}
+
+void ColumnWindow::ButtonYazdirClick() {
+    printPage(sheet_.filledPage(currentText(ComboBox1)));
+}
+
+ColumnSelection ColumnWindow::selection() const {
+    return {currentText(ComboBox1), currentText(ComboBox2)};
+}
