@@ -1,7 +1,96 @@
+// kalemtas-sheet yan-yana: chooses a kind as its menu item would, fills Edit1, the two lists
+// and the check box, and presses "Ödev Hazırla >>" without writing Kalemtas.txt.
 #include "cli/SheetCommand.h"
+#include "common/Json.h"
+#include "common/Text.h"
+#include "sidebyside/SideBySideSheet.h"
+#include "sidebyside/TextSheetFile.h"
 
 namespace cli {
-WindowCommand sideBySideCommand() {
-    return unavailableCommand("yan-yana", "yan yana metin alıştırmaları (Kalemtas.txt)");
+
+namespace {
+
+constexpr std::size_t countLimit = 9; // Edit1 takes at most 9 characters
+
+class SideBySideCliSheet : public Sheet {
+public:
+    SideBySideCliSheet(const SideBySideKind& kind, SideBySideInputs inputs)
+        : kind_(kind), inputs_(std::move(inputs)) {}
+
+    void prepare(Dialogs&, Random& random) override {
+        lines_ = prepareSideBySideLines(kind_, inputs_, random);
+    }
+    std::string json() const override {
+        return JsonObject()
+            .add("window", "yan-yana")
+            .addRaw("lines", jsonStringArray(lines_))
+            .str();
+    }
+    std::string text() const override { return textSheetBytes(lines_); }
+
+private:
+    const SideBySideKind& kind_;
+    SideBySideInputs inputs_;
+    std::vector<std::string> lines_;
+};
+
+const SideBySideKind& chosenKind(const Selection& selection) {
+    std::vector<std::string> codes;
+    for (const auto& kind : sideBySideKinds()) {
+        codes.push_back(decimal(kind.code));
+    }
+    requireItem("--tur", selection.value("--tur"), codes);
+    return *findSideBySideKind(StrToInt(selection.value("--tur")));
 }
+
+// The selected item of a list, which must be one the kind fills it with.
+std::string listItem(const Selection& selection, const std::string& option,
+                     const SideBySideKind& kind, const SideBySideInput& list) {
+    if (!selection.given(option)) {
+        return {};
+    }
+    if (!list.shown) {
+        throw UsageError(option + ": " + decimal(kind.code) + " türünde bu liste gösterilmez");
+    }
+    requireItem(option, selection.value(option), list.items);
+    return selection.value(option);
+}
+
+std::unique_ptr<Sheet> openSideBySide(const Selection& selection, const SheetHeader&) {
+    const SideBySideKind& kind = chosenKind(selection);
+    SideBySideInputs inputs;
+    inputs.count = selection.value("--sayi");
+    if (inputs.count.size() > countLimit) {
+        throw UsageError("--sayi: alıştırma sayısı kutusu en çok 9 karakter alır, verilen: '" +
+                         inputs.count + "'");
+    }
+    inputs.list1 = listItem(selection, "--liste1", kind, kind.list1);
+    inputs.list2 = listItem(selection, "--liste2", kind, kind.list2);
+    if (selection.flag("--kutu")) {
+        if (!kind.check.shown) {
+            throw UsageError("--kutu: " + decimal(kind.code) + " türünde onay kutusu gösterilmez");
+        }
+        inputs.checked = true;
+    }
+    return std::make_unique<SideBySideCliSheet>(kind, std::move(inputs));
+}
+
+} // namespace
+
+WindowCommand sideBySideCommand() {
+    WindowCommand command;
+    command.name = "yan-yana";
+    command.description = "yan yana metin alıştırmaları (Kalemtas.txt)";
+    command.options = {
+        {"--tur", "alıştırma türü, menüdeki kod: 101 … 603", true, ""},
+        {"--sayi", "alıştırma sayısı (Edit1)", true, ""},
+        {"--liste1", "ilk listede seçilen değer (ComboBox1)", true, ""},
+        {"--liste2", "ikinci listede seçilen değer (ComboBox2)", true, ""},
+        {"--kutu", "onay kutusu işaretli (CheckBox1)", false, ""},
+    };
+    command.formats = {Format::Json, Format::Text};
+    command.open = openSideBySide;
+    return command;
+}
+
 } // namespace cli

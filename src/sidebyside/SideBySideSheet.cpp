@@ -1,0 +1,59 @@
+#include "sidebyside/SideBySideSheet.h"
+
+#include "common/Errors.h"
+#include "common/Text.h"
+#include "sidebyside/TextSheetFile.h"
+
+namespace {
+
+// A list's value: its number, or in the unit kinds the item text itself.
+int listNumber(const SideBySideKind& kind, const std::string& text) {
+    return kind.reading == ListReading::Numbers ? StrToInt(text) : 0;
+}
+
+} // namespace
+
+SideBySideValues readSideBySideInputs(const SideBySideKind& kind, const SideBySideInputs& inputs) {
+    SideBySideValues values;
+    if (kind.list1.shown) {
+        values.firstText = inputs.list1;
+        values.first = listNumber(kind, inputs.list1);
+    }
+    if (kind.list2.shown) {
+        values.secondText = inputs.list2;
+        values.second = listNumber(kind, inputs.list2);
+    }
+    values.count = StrToInt(inputs.count);
+    values.checked = kind.check.shown && inputs.checked;
+    if (values.count > 0 && kind.emptyRange) {
+        if (std::string message = kind.emptyRange(values); !message.empty()) {
+            throw PreparationRefused(message);
+        }
+    }
+    return values;
+}
+
+void drawSideBySideLines(const SideBySideKind& kind, const SideBySideValues& values, Random& random,
+                         const LineSink& sink) {
+    for (int problem = 1; problem <= values.count; ++problem) {
+        sink(kind.draw(values, random));
+    }
+}
+
+std::vector<std::string> prepareSideBySideLines(const SideBySideKind& kind,
+                                                const SideBySideInputs& inputs, Random& random) {
+    const SideBySideValues values = readSideBySideInputs(kind, inputs);
+    std::vector<std::string> lines;
+    drawSideBySideLines(kind, values, random,
+                        [&lines](const std::string& line) { lines.push_back(line); });
+    return lines;
+}
+
+void writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs,
+                          Random& random, const std::string& path) {
+    const SideBySideValues values = readSideBySideInputs(kind, inputs);
+    TextSheetFile file(path);
+    drawSideBySideLines(kind, values, random,
+                        [&file](const std::string& line) { file.writeLine(line); });
+    file.commit();
+}
