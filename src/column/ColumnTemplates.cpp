@@ -28,6 +28,9 @@ namespace {
 
 constexpr int columns = 5;
 constexpr double numberWidth = 13.23;
+// Room in report pixels between a long division's numbers and its bar, so that the last digit
+// of the dividend and the first of the divisor stay clear of the line.
+constexpr int divisionTextMargin = 2;
 
 // One window's column sheet: where each row and column starts, and the cells' sizes.
 struct ColumnLayout {
@@ -187,11 +190,13 @@ report::Report makeDivisionTemplate(ColumnPage page) {
             column_cells::dividend(k), {g.dividendLefts[c], top, g.dividendWidth, g.dividendHeight},
             g.fontPixels, report::Align::Right);
         dividend.frame.right = true; // the bar of the long division
+        dividend.textMargin = divisionTextMargin;
         sheet.add(std::move(dividend));
         report::Cell divisor = numberCell(column_cells::divisor(k),
                                           {g.divisorLefts[c], top, g.divisorWidth, g.divisorHeight},
                                           g.fontPixels, report::Align::Left);
         divisor.frame.bottom = true; // the line under the divisor
+        divisor.textMargin = divisionTextMargin;
         sheet.add(std::move(divisor));
     }
     return sheet;

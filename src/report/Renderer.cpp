@@ -64,12 +64,21 @@ void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box) {
     }
 }
 
+// The part of a rich text's box that its text may use: inside its margins and off its right
+// frame line.
+QRectF textArea(const Cell& cell, const QRectF& box) {
+    const double rightLine = cell.frame.right ? cell.penWidth : 0;
+    return box.adjusted(cell.textMargin, 0, -(cell.textMargin + rightLine), 0);
+}
+
 void drawRichText(QPainter& painter, const Cell& cell) {
     const ResolvedFont& font = resolveFont(cell.font);
-    QRectF box = toPixels(cell.box);
+    QRectF frameBox = toPixels(cell.box);
     if (cell.growsDown) {
-        box.setHeight(std::max(box.height(), font.lineSpacing * double(cell.lines.size())));
+        frameBox.setHeight(
+            std::max(frameBox.height(), font.lineSpacing * double(cell.lines.size())));
     }
+    const QRectF box = textArea(cell, frameBox);
     QRectF clip = box;
     if (cell.overflows && cell.align != Align::Center) {
         // Only the edge away from the alignment gives way: a wide number stays whole and
@@ -88,7 +97,7 @@ void drawRichText(QPainter& painter, const Cell& cell) {
     painter.setClipRect(clip, Qt::IntersectClip);
     drawLines(painter, cell, font, box);
     painter.restore();
-    drawFrame(painter, cell, box);
+    drawFrame(painter, cell, frameBox);
 }
 
 void drawLabel(QPainter& painter, const Cell& cell) {

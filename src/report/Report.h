@@ -60,6 +60,9 @@ struct Cell {
     // Text wider than the box runs out on the side away from its alignment (a right-aligned
     // number to the left, a left-aligned one to the right) instead of being cut.
     bool overflows = false;
+    // Rich text: report pixels kept free between the text and the box's left and right
+    // sides (and the right frame line), so that digits never touch a line beside them.
+    int textMargin = 0;
     std::vector<std::string> lines;
     int penWidth = 1;     // lines and frame lines, report pixels
     int pictureWidth = 0; // ribbons: the picture's size in pixels

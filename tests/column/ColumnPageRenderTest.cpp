@@ -98,7 +98,7 @@ TEST(ColumnPageRender, NumbersStandOneUnderTheOtherAboveTheRuleAndSign) {
     }
 }
 
-TEST(ColumnPageRender, DividendEndsAgainstTheBarAndTheDivisorFollowsItUnderlined) {
+TEST(ColumnPageRender, DividendEndsJustBeforeTheBarAndTheDivisorFollowsItUnderlined) {
     for (const ColumnPage which : {ColumnPage::Full, ColumnPage::Half}) {
         SCOPED_TRACE(pageName(which));
         ColumnSheet sheet(which);
@@ -114,7 +114,10 @@ TEST(ColumnPageRender, DividendEndsAgainstTheBarAndTheDivisorFollowsItUnderlined
         const auto digits =
             inkIn(image, page, {-9, bar.top, bar.right() - barWidth - 0.05 + 9, bar.height});
         ASSERT_TRUE(digits);
-        EXPECT_GT(digits->right(), bar.right() - barWidth - 0.5) << "the dividend ends at the bar";
+        // Clear of the bar, so that no digit is read as touching it, but close against it.
+        EXPECT_GT(digits->right(), bar.right() - barWidth - 1.0) << "the dividend ends at the bar";
+        EXPECT_FALSE(inkIn(image, page, {bar.right() - barWidth - 0.35, bar.top + 1, 0.35, 4}))
+            << "no digit touches the bar";
         EXPECT_GT(digits->width, (static_cast<double>(dividend.text().size()) - 0.5) *
                                      digitWidth(dividend.font.pixelSize));
 
@@ -122,7 +125,8 @@ TEST(ColumnPageRender, DividendEndsAgainstTheBarAndTheDivisorFollowsItUnderlined
         const auto divisorInk =
             inkIn(image, page, {box.left + 0.02, box.top, box.width + 15, box.height - 0.5});
         ASSERT_TRUE(divisorInk);
-        EXPECT_LT(divisorInk->left, box.left + 0.6) << "the divisor starts at the bar";
+        EXPECT_LT(divisorInk->left, box.left + 1.0) << "the divisor starts at the bar";
+        EXPECT_GT(divisorInk->left, box.left + 0.35) << "clear of the bar";
         EXPECT_GT(divisorInk->right(), box.left + 4.5 * digitWidth(divisor.font.pixelSize))
             << "all five digits, out to the right of the cell";
 
