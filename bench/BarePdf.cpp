@@ -1,0 +1,25 @@
+// The baseline of the sheet timing: a bare Qt program that starts a GUI application without a
+// screen, writes one PDF page with one line of Arial text (so a font is embedded, as in every
+// sheet) and ends.
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        return 2;
+    }
+    QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(120);
+    painter.setFont(font);
+    painter.drawText(QPointF(600, 600), QStringLiteral("12345"));
+    return painter.end() ? 0 : 1;
+}

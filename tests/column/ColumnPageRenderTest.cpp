@@ -1,0 +1,134 @@
+// The column templates drawn to an image: units of the two numbers at the cells' common
+// right edge, wide numbers whole (out to the left, the divisor out to the right), the rule
+// ending at the right edge with the sign at its left end.
+#include "column/ColumnSheet.h"
+#include "column/ColumnTemplates.h"
+#include "report/Renderer.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using report::RectMm;
+
+constexpr double dotsPerInch = 300;
+
+// The box (band millimetres) of every dark pixel inside an area of the band.
+std::optional<RectMm> inkIn(const QImage& image, const report::Report& page, const RectMm& area) {
+    const double dotsPerMm = dotsPerInch / 25.4;
+    const auto dots = [&](double mm) { return int(std::lround(mm * dotsPerMm)); };
+    const int x0 = std::max(0, dots(page.page.marginLeft + area.left));
+    const int y0 = std::max(0, dots(page.page.marginTop + area.top));
+    const int x1 = std::min(image.width(), dots(page.page.marginLeft + area.right()));
+    const int y1 = std::min(image.height(), dots(page.page.marginTop + area.bottom()));
+    int left = x1, top = y1, right = -1, bottom = -1;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (right < 0) {
+        return std::nullopt;
+    }
+    return RectMm{left / dotsPerMm - page.page.marginLeft, top / dotsPerMm - page.page.marginTop,
+                  (right - left) / dotsPerMm, (bottom - top) / dotsPerMm};
+}
+
+// The width of one Arial digit at a pixel size, in millimetres.
+double digitWidth(int fontPixels) {
+    return 0.556 * fontPixels * report::mmPerPixel;
+}
+
+const char* pageName(ColumnPage page) {
+    return page == ColumnPage::Full ? "A4" : "A5";
+}
+
+} // namespace
+
+TEST(ColumnPageRender, NumbersStandOneUnderTheOtherAboveTheRuleAndSign) {
+    for (const ColumnPage which : {ColumnPage::Full, ColumnPage::Half}) {
+        SCOPED_TRACE(pageName(which));
+        ColumnSheet sheet(which);
+        sheet.SetRuleAndSign(60, "+");
+        report::Report& page = sheet.columnTemplate();
+        // Problem 1, in the first column, whose left side is the page margin: a number
+        // wider than its cell, over a short one; both end in 0, whose ink fills its advance.
+        report::Cell& upper = page.cell(column_cells::upper(1));
+        report::Cell& lower = page.cell(column_cells::lower(1));
+        upper.setText("123456780");
+        lower.setText("50");
+        const QImage image = report::renderPage(page, dotsPerInch);
+
+        const RectMm cell = upper.box;
+        const auto upperInk =
+            inkIn(image, page, {-9, cell.top, cell.right() + 0.5 + 9, cell.height});
+        const auto lowerInk =
+            inkIn(image, page, {cell.left, lower.box.top, cell.width + 0.5, lower.box.height});
+        ASSERT_TRUE(upperInk && lowerInk);
+        EXPECT_NEAR(upperInk->right(), cell.right(), 0.3);
+        EXPECT_NEAR(lowerInk->right(), upperInk->right(), 0.1) << "units under units";
+        // All nine digits: out to the left of the cell, none cut.
+        EXPECT_GT(upperInk->width, 8.5 * digitWidth(upper.font.pixelSize));
+        EXPECT_LT(upperInk->left, cell.left - 3);
+
+        const report::Cell& rule = page.cell(column_cells::rule(1));
+        const auto ruleInk =
+            inkIn(image, page, {-9, rule.box.top, cell.right() + 9, rule.box.height});
+        ASSERT_TRUE(ruleInk);
+        EXPECT_NEAR(ruleInk->right(), cell.right(), 0.3);
+        EXPECT_NEAR(ruleInk->width, report::pixelsToMm(60), 0.3);
+        EXPECT_GT(ruleInk->top, lowerInk->bottom()) << "the rule lies under the lower number";
+
+        const report::Cell& sign = page.cell(column_cells::sign(1));
+        const auto signInk =
+            inkIn(image, page, {-9, sign.box.top, lowerInk->left + 9 - 0.2, sign.box.height});
+        ASSERT_TRUE(signInk);
+        EXPECT_NEAR(signInk->left, ruleInk->left, 0.6) << "the sign at the rule's left end";
+    }
+}
+
+TEST(ColumnPageRender, DividendEndsAgainstTheBarAndTheDivisorFollowsItUnderlined) {
+    for (const ColumnPage which : {ColumnPage::Full, ColumnPage::Half}) {
+        SCOPED_TRACE(pageName(which));
+        ColumnSheet sheet(which);
+        report::Report& page = sheet.divisionTemplate();
+        report::Cell& dividend = page.cell(column_cells::dividend(1));
+        report::Cell& divisor = page.cell(column_cells::divisor(1));
+        dividend.setText(which == ColumnPage::Full ? "6543210" : "987654320");
+        divisor.setText("43210");
+        const QImage image = report::renderPage(page, dotsPerInch);
+
+        const RectMm bar = dividend.box;
+        const double barWidth = report::pixelsToMm(1);
+        const auto digits =
+            inkIn(image, page, {-9, bar.top, bar.right() - barWidth - 0.05 + 9, bar.height});
+        ASSERT_TRUE(digits);
+        EXPECT_GT(digits->right(), bar.right() - barWidth - 0.5) << "the dividend ends at the bar";
+        EXPECT_GT(digits->width, (static_cast<double>(dividend.text().size()) - 0.5) *
+                                     digitWidth(dividend.font.pixelSize));
+
+        const RectMm box = divisor.box;
+        const auto divisorInk =
+            inkIn(image, page, {box.left + 0.02, box.top, box.width + 15, box.height - 0.5});
+        ASSERT_TRUE(divisorInk);
+        EXPECT_LT(divisorInk->left, box.left + 0.6) << "the divisor starts at the bar";
+        EXPECT_GT(divisorInk->right(), box.left + 4.5 * digitWidth(divisor.font.pixelSize))
+            << "all five digits, out to the right of the cell";
+
+        const auto underline =
+            inkIn(image, page, {box.left + 0.02, box.bottom() - 0.4, box.width - 0.04, 0.5});
+        ASSERT_TRUE(underline);
+        EXPECT_NEAR(underline->width, box.width - 0.04, 0.2);
+    }
+}
