@@ -1,17 +1,21 @@
 // What every window is handed at start-up: the one random source, the boxes that ask and
-// tell, where finished pages go, and today's date (tests give their own).
+// tell, where finished pages go, today's date, and how a written file is opened for the
+// user (tests give their own, so that no program is started).
 #pragma once
 
 #include "common/Dialogs.h"
 #include "common/Random.h"
 #include "common/Text.h"
+#include "gui/OpenFile.h"
 #include "report/ReportOutput.h"
 
 #include <functional>
+#include <string>
 
 struct AppContext {
     Random& random;
     Dialogs& dialogs;
     report::ReportOutput& output;
     std::function<CivilDate()> today = localToday;
+    std::function<void(const std::string& path)> openFile = openWithAssociatedProgram;
 };

@@ -1,15 +1,6 @@
-// Until the side-by-side window is built it shows an empty window of its size and caption.
-#include "BuildInfo.h"
 #include "gui/WindowFactories.h"
+#include "sidebyside/SideBySideWindow.h"
 
-#include <QWidget>
-
-QWidget* createSideBySideWindow(AppContext&) {
-    auto* window =
-        new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setObjectName("TFormKalemtasEski");
-    window->setWindowTitle(QString::fromUtf8(build::AuthorLabel));
-    window->setFixedSize(228, 356);
-    return window;
+QWidget* createSideBySideWindow(AppContext& context) {
+    return new TFormKalemtasEski(context);
 }

@@ -1,16 +1,27 @@
 // An AppContext for window tests: a seeded random source, scripted answers, a recording
-// output and a fixed today.
+// output, a fixed today, and files that are recorded as opened instead of being opened.
 #pragma once
 
 #include "common/ScriptedDialogs.h"
 #include "gui/AppContext.h"
 #include "support/RecordingOutput.h"
 
+#include <string>
+#include <vector>
+
 struct TestContext {
     Random random;
     ScriptedDialogs dialogs;
     RecordingOutput output;
-    AppContext context{random, dialogs, output, [] { return CivilDate{2008, 3, 5}; }};
+    std::vector<std::string> opened;
+    AppContext context{random, dialogs, output,
+                       [] {
+                           return CivilDate{2008, 3, 5};
+                       },
+                       [this](const std::string& path) { opened.push_back(path); }};
 
     TestContext() { random.seed(1); }
+    // The opening hook points at this object.
+    TestContext(const TestContext&) = delete;
+    TestContext& operator=(const TestContext&) = delete;
 };

@@ -1,0 +1,263 @@
+#include "sidebyside/SideBySideWindow.h"
+
+#include "BuildInfo.h"
+#include "common/Errors.h"
+#include "gui/AppFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QPoint& at,
+                  const char* color) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, const QRect& box) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->setMaxVisibleItems(9);
+    list->setGeometry(box);
+    return list;
+}
+
+std::string selectedText(const QComboBox* list) {
+    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
+}
+
+// Shows or hides a list with its label, empties it and fills it with the kind's items.
+void setUpList(QComboBox* list, QLabel* label, const SideBySideInput& input) {
+    list->setVisible(input.shown);
+    label->setVisible(input.shown);
+    list->clear();
+    for (const auto& item : input.items) {
+        list->addItem(QString::fromStdString(item));
+    }
+    list->setCurrentIndex(-1);
+}
+
+} // namespace
+
+TFormKalemtasEski::TFormKalemtasEski(AppContext& appContext, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(appContext) {
+    setObjectName(QStringLiteral("TFormKalemtasEski"));
+    setWindowTitle(QString::fromUtf8(build::AuthorLabel));
+    setFont(applicationFont());
+    buildControls();
+    buildMenu();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(clientArea);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // Button1 is the window's default button: Enter in the count box presses it.
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] {
+        if (!Button1->isHidden()) {
+            Button1Click();
+        }
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    FormCreate();
+    Timer1->start();
+}
+
+void TFormKalemtasEski::buildControls() {
+    clientArea = new QWidget(this);
+    clientArea->setFixedSize(228, 356);
+    QWidget* c = clientArea;
+    Label8 = makeLabel(c, "Label8", QStringLiteral("Açıklama:"), {8, 0}, "red");
+    QFont underlined = Label8->font();
+    underlined.setUnderline(true);
+    Label8->setFont(underlined);
+    Label1 = makeLabel(c, "Label1", {}, {8, 16}, "navy");
+    // The explanations were broken into lines for a narrower font: a slightly narrowed
+    // face keeps their longest lines inside the window.
+    QFont narrowed = Label1->font();
+    narrowed.setStretch(92);
+    Label1->setFont(narrowed);
+    Label2 = makeLabel(c, "Label2", QStringLiteral("Aşağıdaki boşlukları eksiksiz doldurunuz!"),
+                       {8, 104}, "red");
+    Label2->resize(191, 13);
+    Edit1 = new QLineEdit(QStringLiteral("0"), c);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(8, 136, 65, 21);
+    Edit1->setMaxLength(9);
+    Label3 = makeLabel(c, "Label3", QStringLiteral("Alıştırma sayısı"), {80, 136}, "navy");
+    ComboBox1 = makeList(c, "ComboBox1", {8, 168, 65, 21});
+    Label4 = makeLabel(c, "Label4", {}, {80, 168}, "navy");
+    ComboBox2 = makeList(c, "ComboBox2", {8, 200, 65, 21});
+    Label5 = makeLabel(c, "Label5", {}, {80, 200}, "navy");
+    CheckBox1 = new QCheckBox(c);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(56, 224, 17, 33);
+    Label6 = makeLabel(c, "Label6", {}, {80, 232}, "navy");
+    Label7 = makeLabel(c, "Label7", {}, {24, 256}, "red");
+    Button1 = new QPushButton(QStringLiteral("Ödev Hazırla >>"), c);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(64, 304, 97, 25);
+    Button1->setDefault(true);
+    QPalette red = Button1->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    Button1->setPalette(red);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(3000);
+}
+
+void TFormKalemtasEski::buildMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    QMenu* exercises = MainMenu1->addMenu(QStringLiteral("&İşlemler"));
+    for (std::string_view group : sideBySideGroups()) {
+        QMenu* groupMenu = exercises->addMenu(qt(group));
+        for (const SideBySideKind& kind : sideBySideKinds()) {
+            if (kind.group != group) {
+                continue;
+            }
+            QAction* item = groupMenu->addAction(qt(kind.item));
+            // The item is named as its handler is, without "Click".
+            std::string_view name = kind.handler.substr(0, kind.handler.size() - 5);
+            item->setObjectName(qt(name));
+            connect(item, &QAction::triggered, this, [this, &kind] { KindClick(kind); });
+        }
+    }
+    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Yardım"));
+    const auto& topics = sideBySideHelpTopics();
+    void (TFormKalemtasEski::*const handlers[])() = {
+        &TFormKalemtasEski::Programnkullanm1Click, &TFormKalemtasEski::ProgramHakknda1Click,
+        &TFormKalemtasEski::ProgramcHakknda1Click, &TFormKalemtasEski::SrmTarihi1Click,
+        &TFormKalemtasEski::Webadresleri1Click};
+    for (std::size_t i = 0; i < topics.size(); ++i) {
+        QAction* item = help->addAction(qt(topics[i].caption));
+        item->setObjectName(qt(topics[i].item));
+        connect(item, &QAction::triggered, this, handlers[i]);
+    }
+}
+
+void TFormKalemtasEski::FormCreate() {
+    setLabelText(Label1, sideBySideStartUpText());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+                                         Edit1, ComboBox1, ComboBox2, CheckBox1, Button1}) {
+        control->hide();
+    }
+}
+
+void TFormKalemtasEski::KindClick(const SideBySideKind& kind) {
+    Label1->show();
+    Label2->show();
+    Label7->hide();
+    Label8->show();
+    setLabelText(Label8, "Açıklama");
+    Button1->show();
+    Label3->show();
+    Edit1->show();
+    Edit1->clear();
+    setUpList(ComboBox1, Label4, kind.list1);
+    setUpList(ComboBox2, Label5, kind.list2);
+    CheckBox1->setVisible(kind.check.shown);
+    Label6->setVisible(kind.check.shown);
+    CheckBox1->setChecked(false);
+    setLabelText(Label1, kind.explanation);
+    setLabelText(Label4, kind.list1.caption);
+    setLabelText(Label5, kind.list2.caption);
+    setLabelText(Label6, kind.check.caption);
+    ExerciseKind = kind.code;
+}
+
+void TFormKalemtasEski::Button1Click() {
+    const SideBySideKind* kind = findSideBySideKind(ExerciseKind);
+    if (kind == nullptr) {
+        return;
+    }
+    try {
+        writeSideBySideSheet(*kind, inputs(), context_.random, textSheetFileName);
+    } catch (const PreparationRefused& refusal) {
+        context_.dialogs.ShowMessage(refusal.what());
+        return;
+    } catch (const KalemtasError& error) {
+        context_.dialogs.ShowError(error.what());
+        return;
+    }
+    setLabelText(Label7, sideBySideCompletionText);
+    Label7->show();
+    context_.openFile(textSheetFileName);
+}
+
+void TFormKalemtasEski::Programnkullanm1Click() {
+    showHelp(sideBySideHelpTopics()[0]);
+}
+
+void TFormKalemtasEski::ProgramHakknda1Click() {
+    showHelp(sideBySideHelpTopics()[1]);
+}
+
+void TFormKalemtasEski::ProgramcHakknda1Click() {
+    showHelp(sideBySideHelpTopics()[2]);
+}
+
+void TFormKalemtasEski::SrmTarihi1Click() {
+    showHelp(sideBySideHelpTopics()[3]);
+}
+
+void TFormKalemtasEski::Webadresleri1Click() {
+    showHelp(sideBySideHelpTopics()[4]);
+}
+
+void TFormKalemtasEski::Timer1Timer() {
+    setWindowTitle(QString::fromStdString(sideBySideCaption(context_.random.RandomBelow(3))));
+}
+
+void TFormKalemtasEski::showHelp(const HelpTopic& topic) {
+    setLabelText(Label1, topic.text);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7}) {
+        control->hide();
+    }
+    Label8->show();
+    setLabelText(Label8, topic.caption);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Edit1, ComboBox1, ComboBox2, CheckBox1, Button1}) {
+        control->hide();
+    }
+}
+
+// Labels size themselves to their text, as the window's labels do.
+void TFormKalemtasEski::setLabelText(QLabel* label, std::string_view text) {
+    label->setText(qt(text));
+    label->adjustSize();
+}
+
+SideBySideInputs TFormKalemtasEski::inputs() const {
+    return {Edit1->text().toStdString(), selectedText(ComboBox1), selectedText(ComboBox2),
+            CheckBox1->isChecked()};
+}
