@@ -104,9 +104,10 @@ void TFormKalemtasEski::buildControls() {
     QFont narrowed = Label1->font();
     narrowed.setStretch(92);
     Label1->setFont(narrowed);
+    // The instruction sizes itself to its text, as the other labels do: the designed width of
+    // 191 pixels would cut off its closing "!" in this font.
     Label2 = makeLabel(c, "Label2", QStringLiteral("Aşağıdaki boşlukları eksiksiz doldurunuz!"),
                        {8, 104}, "red");
-    Label2->resize(191, 13);
     Edit1 = new QLineEdit(QStringLiteral("0"), c);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(8, 136, 65, 21);

@@ -280,6 +280,44 @@ TEST_F(SideBySideWindow, KindSetsItsCaptionsAndExplanation) {
     EXPECT_EQ(w.Label1->text(), qt("Zaman ölçüleri ile ilgili karışık alıştırmalar\nhazırlar."));
 }
 
+// Every label the teacher sees shows its whole text inside the window: after each menu item,
+// and with the completion message of a prepared sheet.
+TEST_F(SideBySideWindow, EveryShownTextFitsItsLabelAndTheWindow) {
+    const QRect area = w.clientArea->rect();
+    const auto expectWhole = [&](const QString& state) {
+        for (QLabel* label : w.clientArea->findChildren<QLabel*>()) {
+            if (label->isHidden()) {
+                continue;
+            }
+            const std::string where = state.toStdString() + " " + label->objectName().toStdString();
+            const QSize needed = label->sizeHint();
+            EXPECT_LE(needed.width(), label->width()) << where;
+            EXPECT_LE(needed.height(), label->height()) << where;
+            EXPECT_TRUE(area.contains(label->geometry())) << where;
+        }
+        EXPECT_LE(w.Button1->fontMetrics().horizontalAdvance(w.Button1->text()) + 8,
+                  w.Button1->width());
+    };
+    QList<QAction*> items;
+    for (QAction* top : w.MainMenu1->actions()) {
+        for (QAction* item : top->menu()->actions()) {
+            if (item->menu() == nullptr) {
+                items << item;
+            } else {
+                items << item->menu()->actions();
+            }
+        }
+    }
+    ASSERT_EQ(items.size(), 28 + 5);
+    for (QAction* item : items) {
+        item->trigger();
+        expectWhole(item->text());
+    }
+    prepareBasicDivision("1");
+    ASSERT_FALSE(w.Label7->isHidden());
+    expectWhole(qt("prepared"));
+}
+
 TEST_F(SideBySideWindow, PreparingWritesTheFileAndOpensIt) {
     prepareBasicDivision("20");
     Random model;
