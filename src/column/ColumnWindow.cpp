@@ -57,10 +57,7 @@ void ColumnWindow::ComboBox2Change() {
 // A failed preparation (a conversion error, the refused empty range) leaves the table
 // empty, runs no header step and leaves look and print as they were.
 void ColumnWindow::ButtonHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.dialogs, context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
 }
 
 void ColumnWindow::ButtonBakClick() {

@@ -68,10 +68,7 @@ void TFormKalemtasKesirAlistirma::ComboBox2Change() {
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirBakClick() {

@@ -76,10 +76,7 @@ void TFormKalemtasKesir::ComboBox3Change() {
 }
 
 void TFormKalemtasKesir::ButtonKesirHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
 }
 
 void TFormKalemtasKesir::ButtonKesirBakClick() {

@@ -118,14 +118,6 @@ bool WorksheetFrame::prepareGuarded(const std::function<void()>& prepare) {
     return false;
 }
 
-void WorksheetFrame::finishPreparation(
-    const std::vector<std::pair<report::Report*, TemplateKind>>& pages) {
-    for (const auto& [page, kind] : pages) {
-        applySheetHeader(*page, kind, teacherText(), dateText());
-    }
-    setLookAndPrintEnabled(true);
-}
-
 void WorksheetFrame::setLookAndPrintEnabled(bool enabled) {
     lookButton->setEnabled(enabled);
     printButton->setEnabled(enabled);

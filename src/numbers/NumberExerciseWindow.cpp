@@ -58,10 +58,7 @@ void TFormKalemtasSayilar::ComboBox2Change() {
 }
 
 void TFormKalemtasSayilar::ButtonHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.dialogs, context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
 }
 
 void TFormKalemtasSayilar::ButtonBakClick() {
