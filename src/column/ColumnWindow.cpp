@@ -1,23 +1,12 @@
 #include "column/ColumnWindow.h"
 
 #include "column/ColumnKinds.h"
+#include "gui/ListTexts.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 namespace {
-
-QStringList itemList(const std::vector<std::string>& texts) {
-    QStringList items;
-    for (const auto& text : texts) {
-        items << QString::fromStdString(text);
-    }
-    return items;
-}
-
-std::string currentText(const QComboBox* list) {
-    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
-}
 
 WindowLayout frameOf(ColumnPage page) {
     return page == ColumnPage::Full ? fullPageColumnFrame() : halfPageColumnFrame();
