@@ -32,14 +32,6 @@ const std::vector<WindowCommand>& windowCommands() {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "" : ", ") + ("\"" + item + "\"");
-    }
-    return out;
-}
-
 const char* formatName(Format format) {
     switch (format) {
     case Format::Json:
@@ -89,7 +81,7 @@ Format parseFormat(const std::string& text, const WindowCommand& command) {
             return f;
         }
     }
-    throw UsageError("--format: " + command.name + " için geçerli değerler: " + joined(names) +
+    throw UsageError("--format: " + command.name + " için geçerli değerler: " + quotedList(names) +
                      ", verilen: '" + text + "'");
 }
 
@@ -128,7 +120,7 @@ const WindowCommand& findCommand(const std::string& name) {
         }
         names.push_back(command.name);
     }
-    throw UsageError("bilinmeyen pencere '" + name + "'; geçerli pencereler: " + joined(names));
+    throw UsageError("bilinmeyen pencere '" + name + "'; geçerli pencereler: " + quotedList(names));
 }
 
 // Splits "--name=value" and takes the value of "--name value" from the next argument.
@@ -168,7 +160,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
                             name == "--output";
         if (!own && !common) {
             throw UsageError("bilinmeyen seçenek '" + name + "'; " + command.name +
-                             " için geçerli seçenekler: " + joined(valid));
+                             " için geçerli seçenekler: " + quotedList(valid));
         }
         if (own && !own->takesValue) {
             if (inlineValue) {
@@ -242,6 +234,14 @@ WindowCommand unavailableCommand(const std::string& name, const std::string& des
     return command;
 }
 
+std::string quotedList(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items) {
+        out += (out.empty() ? "\"" : ", \"") + item + "\"";
+    }
+    return out;
+}
+
 void requireItem(const std::string& option, const std::string& value,
                  const std::vector<std::string>& items) {
     for (const auto& item : items) {
@@ -249,7 +249,7 @@ void requireItem(const std::string& option, const std::string& value,
             return;
         }
     }
-    throw UsageError(option + ": geçerli değerler: " + joined(items) + ", verilen: '" + value +
+    throw UsageError(option + ": geçerli değerler: " + quotedList(items) + ", verilen: '" + value +
                      "'");
 }
 

@@ -96,6 +96,9 @@ WindowCommand numberExerciseCommand();
 // A window the command line cannot prepare yet: open() refuses it with a usage error.
 WindowCommand unavailableCommand(const std::string& name, const std::string& description);
 
+// The items as the messages and the help name them: "A", "B", "C".
+std::string quotedList(const std::vector<std::string>& items);
+
 // Helper for open(): throws UsageError unless value is one of the items.
 void requireItem(const std::string& option, const std::string& value,
                  const std::vector<std::string>& items);

@@ -9,14 +9,6 @@
 namespace cli {
 namespace {
 
-std::string quoted(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "\"" : ", \"") + item + "\"";
-    }
-    return out;
-}
-
 class ColumnCliSheet : public Sheet {
 public:
     ColumnCliSheet(std::string window, ColumnPage page, ColumnSelection selection,
@@ -69,14 +61,15 @@ private:
 // The window enables "Yeni Hazırla" only once an operation and one of its kinds are chosen.
 ColumnSelection readSelection(const Selection& options) {
     if (!options.given("--islem")) {
-        throw UsageError("--islem gereklidir; geçerli değerler: " + quoted(columnOperationTexts()));
+        throw UsageError("--islem gereklidir; geçerli değerler: " +
+                         quotedList(columnOperationTexts()));
     }
     ColumnSelection selection{options.value("--islem"), options.value("--ozellik")};
     requireItem("--islem", selection.operation, columnOperationTexts());
     const std::vector<std::string> kinds = columnKindTexts(selection.operation);
     if (!options.given("--ozellik")) {
         throw UsageError("--ozellik: \"" + selection.operation +
-                         "\" için gereklidir; geçerli değerler: " + quoted(kinds));
+                         "\" için gereklidir; geçerli değerler: " + quotedList(kinds));
     }
     requireItem("--ozellik", selection.kind, kinds);
     return selection;

@@ -1,23 +1,12 @@
 #include "column/ColumnWindow.h"
 
 #include "column/ColumnKinds.h"
+#include "gui/ListTexts.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 namespace {
-
-QStringList itemList(const std::vector<std::string>& texts) {
-    QStringList items;
-    for (const auto& text : texts) {
-        items << QString::fromStdString(text);
-    }
-    return items;
-}
-
-std::string currentText(const QComboBox* list) {
-    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
-}
 
 WindowLayout frameOf(ColumnPage page) {
     return page == ColumnPage::Full ? fullPageColumnFrame() : halfPageColumnFrame();
@@ -57,10 +46,7 @@ void ColumnWindow::ComboBox2Change() {
 // A failed preparation (a conversion error, the refused empty range) leaves the table
 // empty, runs no header step and leaves look and print as they were.
 void ColumnWindow::ButtonHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.dialogs, context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
 }
 
 void ColumnWindow::ButtonBakClick() {

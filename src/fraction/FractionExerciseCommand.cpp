@@ -11,14 +11,6 @@ namespace {
 
 constexpr const char* windowName = "kesir-alistirmalari";
 
-std::string quoted(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "\"" : ", \"") + item + "\"";
-    }
-    return out;
-}
-
 class FractionExerciseCliSheet : public Sheet {
 public:
     FractionExerciseCliSheet(FractionExerciseSelection selection, SheetHeader header)
@@ -65,7 +57,8 @@ private:
 // disabled, so a fraction kind given with them is refused too.
 FractionExerciseSelection readSelection(const Selection& options) {
     if (!options.given("--islem")) {
-        throw UsageError("--islem gereklidir; geçerli değerler: " + quoted(exerciseKindTexts()));
+        throw UsageError("--islem gereklidir; geçerli değerler: " +
+                         quotedList(exerciseKindTexts()));
     }
     FractionExerciseSelection selection{options.value("--islem"), options.value("--tam-basit"),
                                         options.value("--sutun")};
@@ -80,8 +73,9 @@ FractionExerciseSelection readSelection(const Selection& options) {
         return selection;
     }
     if (!options.given("--tam-basit")) {
-        throw UsageError("--tam-basit: \"" + selection.exerciseKind +
-                         "\" için gereklidir; geçerli değerler: " + quoted(fractionKindTexts()));
+        throw UsageError(
+            "--tam-basit: \"" + selection.exerciseKind +
+            "\" için gereklidir; geçerli değerler: " + quotedList(fractionKindTexts()));
     }
     requireItem("--tam-basit", selection.fractionKind, fractionKindTexts());
     return selection;

@@ -2,25 +2,10 @@
 
 #include "fraction/FractionExerciseDraw.h"
 #include "fraction/FractionExerciseGenerators.h"
+#include "gui/ListTexts.h"
 
 #include <QComboBox>
 #include <QPushButton>
-
-namespace {
-
-QStringList itemList(const std::vector<std::string>& texts) {
-    QStringList items;
-    for (const auto& text : texts) {
-        items << QString::fromStdString(text);
-    }
-    return items;
-}
-
-std::string currentText(const QComboBox* list) {
-    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
-}
-
-} // namespace
 
 TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext, QWidget* parent)
     : WorksheetFrame(fractionExerciseFrame(), appContext, parent) {
@@ -68,10 +53,7 @@ void TFormKalemtasKesirAlistirma::ComboBox2Change() {
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirBakClick() {

@@ -12,14 +12,6 @@ namespace {
 
 constexpr const char* windowName = "kesirler";
 
-std::string quoted(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "\"" : ", \"") + item + "\"";
-    }
-    return out;
-}
-
 class FractionOperationCliSheet : public Sheet {
 public:
     FractionOperationCliSheet(FractionOperationSelection selection, SheetHeader header)
@@ -64,7 +56,7 @@ private:
 void requireGiven(const Selection& options, const std::string& option,
                   const std::vector<std::string>& items) {
     if (!options.given(option)) {
-        throw UsageError(option + " gereklidir; geçerli değerler: " + quoted(items));
+        throw UsageError(option + " gereklidir; geçerli değerler: " + quotedList(items));
     }
     requireItem(option, options.value(option), items);
 }
@@ -82,7 +74,7 @@ FractionOperationSelection readSelection(const Selection& options) {
         throw UsageError("--payda: \"" + operation +
                          "\" için payda seçilmez (liste boş ve kapalıdır); yalnızca \"Toplama\" "
                          "ve \"Çıkarma\" için: " +
-                         quoted(denominatorRuleTexts()));
+                         quotedList(denominatorRuleTexts()));
     }
     return {operation, options.value("--tam-basit"), options.value("--payda")};
 }
@@ -94,10 +86,11 @@ WindowCommand fractionOperationCommand() {
     command.name = windowName;
     command.description = "kesirlerle dört işlem (Kalemtas Kesir)";
     command.options = {
-        {"--islem", "ComboBox1 \"İşlem :\": " + quoted(fractionOperationTexts()), true, ""},
-        {"--tam-basit", "ComboBox2 \"Tam/Basit\": " + quoted(operandKindTexts()), true, ""},
+        {"--islem", "ComboBox1 \"İşlem :\": " + quotedList(fractionOperationTexts()), true, ""},
+        {"--tam-basit", "ComboBox2 \"Tam/Basit\": " + quotedList(operandKindTexts()), true, ""},
         {"--payda",
-         "ComboBox3 \"Payda :\" (yalnızca Toplama ve Çıkarma): " + quoted(denominatorRuleTexts()),
+         "ComboBox3 \"Payda :\" (yalnızca Toplama ve Çıkarma): " +
+             quotedList(denominatorRuleTexts()),
          true, ""},
     };
     command.formats = {Format::Json, Format::Pdf};

@@ -1,23 +1,12 @@
 #include "fraction/FractionOperationWindow.h"
 
 #include "fraction/FractionOperationLists.h"
+#include "gui/ListTexts.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 namespace {
-
-QStringList itemList(const std::vector<std::string>& texts) {
-    QStringList items;
-    for (const auto& text : texts) {
-        items << QString::fromStdString(text);
-    }
-    return items;
-}
-
-std::string currentText(const QComboBox* list) {
-    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
-}
 
 // Empties the list and, when items are given, fills it with nothing selected.
 void refill(QComboBox* list, const std::vector<std::string>& texts) {
@@ -76,10 +65,7 @@ void TFormKalemtasKesir::ComboBox3Change() {
 }
 
 void TFormKalemtasKesir::ButtonKesirHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
 }
 
 void TFormKalemtasKesir::ButtonKesirBakClick() {

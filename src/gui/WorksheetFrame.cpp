@@ -13,6 +13,9 @@
 
 namespace {
 
+// The narrowest a caption is set to fit its room (percent of its natural width).
+constexpr int minimumStretch = 80;
+
 QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const QRect& box) {
     auto* panel = new QLabel(text, parent);
     panel->setObjectName(name);
@@ -22,9 +25,19 @@ QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const 
     return panel;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, const QPoint& at) {
+// The stand-in for the Windows dialog font is a little wider than the original, so a caption
+// may not fit before the control beside it; such a caption is set narrower, never cut.
+QLabel* makeLabel(QWidget* parent, const QString& text, const QPoint& at, int controlLeft) {
     auto* label = new QLabel(text, parent);
     label->move(at);
+    const int room = controlLeft - at.x() - 3; // a little air before the control
+    QFont font = parent->font();
+    int stretch = 100;
+    while (stretch > minimumStretch && QFontMetrics(font).horizontalAdvance(text) > room) {
+        stretch -= 2;
+        font.setStretch(stretch);
+    }
+    label->setFont(font);
     label->adjustSize();
     return label;
 }
@@ -56,8 +69,8 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
     Panel1->setStyleSheet(QStringLiteral("color: blue;"));
     Panel2 = makePanel(this, "Panel2", layout.releaseText, layout.panel2);
 
-    teacherLabel = makeLabel(this, layout.teacherLabel, layout.teacherLabelAt);
-    dateLabel = makeLabel(this, QStringLiteral("Tarih"), layout.dateLabelAt);
+    teacherLabel = makeLabel(this, layout.teacherLabel, layout.teacherLabelAt, layout.edit1.left());
+    dateLabel = makeLabel(this, QStringLiteral("Tarih"), layout.dateLabelAt, layout.edit2.left());
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(layout.edit1);
@@ -83,7 +96,7 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
 
 QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText, const QRect& box,
                                    const QPoint& labelAt, const QStringList& items) {
-    makeLabel(this, labelText, labelAt);
+    makeLabel(this, labelText, labelAt, box.left());
     auto* list = new QComboBox(this);
     list->setObjectName(name);
     list->setEditable(false);
@@ -103,14 +116,6 @@ bool WorksheetFrame::prepareGuarded(const std::function<void()>& prepare) {
         context.dialogs.ShowError(error.what());
     }
     return false;
-}
-
-void WorksheetFrame::finishPreparation(
-    const std::vector<std::pair<report::Report*, TemplateKind>>& pages) {
-    for (const auto& [page, kind] : pages) {
-        applySheetHeader(*page, kind, teacherText(), dateText());
-    }
-    setLookAndPrintEnabled(true);
 }
 
 void WorksheetFrame::setLookAndPrintEnabled(bool enabled) {

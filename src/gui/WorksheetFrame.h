@@ -3,9 +3,9 @@
 // the sheet-header step, and preview and print. Each window adds its own lists and sheet.
 #pragma once
 
-#include "common/SheetFrame.h"
 #include "gui/AppContext.h"
 #include "gui/WindowLayout.h"
+#include "report/Report.h"
 
 #include <QWidget>
 
@@ -46,8 +46,15 @@ protected:
     // and the caller leaves the buttons as they were.
     bool prepareGuarded(const std::function<void()>& prepare);
 
-    // The sheet-header step on each template the window prints, then look and print enabled.
-    void finishPreparation(const std::vector<std::pair<report::Report*, TemplateKind>>& pages);
+    // "Yeni Hazırla": the preparation through prepareGuarded; when it succeeds, the sheet's
+    // header step with the teacher and date texts, then look and print enabled.
+    template <typename Sheet>
+    void prepareSheet(Sheet& sheet, const std::function<void()>& prepare) {
+        if (prepareGuarded(prepare)) {
+            sheet.applyHeader(teacherText(), dateText());
+            setLookAndPrintEnabled(true);
+        }
+    }
 
     void setLookAndPrintEnabled(bool enabled);
     std::string teacherText() const;

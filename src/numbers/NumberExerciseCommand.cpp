@@ -17,14 +17,6 @@ std::vector<std::string> cellTexts(const report::Report& page, std::string (*cel
     return texts;
 }
 
-std::string quotedList(const std::vector<std::string>& items) {
-    std::string text;
-    for (const auto& item : items) {
-        text += (text.empty() ? "\"" : ", \"") + item + "\"";
-    }
-    return text;
-}
-
 class NumberExerciseSheet : public Sheet {
 public:
     NumberExerciseSheet(NumberSelection selection, SheetHeader header)

@@ -1,23 +1,12 @@
 #include "numbers/NumberExerciseWindow.h"
 
+#include "gui/ListTexts.h"
 #include "numbers/NumberPageLayout.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 namespace {
-
-QStringList itemList(const std::vector<std::string>& texts) {
-    QStringList items;
-    for (const auto& text : texts) {
-        items << QString::fromStdString(text);
-    }
-    return items;
-}
-
-std::string currentText(const QComboBox* list) {
-    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
-}
 
 void select(QComboBox* list, const char* text) {
     list->setCurrentIndex(list->findText(QString::fromUtf8(text)));
@@ -58,10 +47,7 @@ void TFormKalemtasSayilar::ComboBox2Change() {
 }
 
 void TFormKalemtasSayilar::ButtonHazirlaClick() {
-    if (prepareGuarded([this] { sheet_.prepare(selection(), context.dialogs, context.random); })) {
-        sheet_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
-    }
+    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
 }
 
 void TFormKalemtasSayilar::ButtonBakClick() {

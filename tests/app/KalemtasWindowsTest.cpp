@@ -2,7 +2,10 @@
 #include "app/ReleaseDate.h"
 #include "support/TestContext.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -149,4 +152,34 @@ TEST(KalemtasWindows, ClosingTheLauncherEndsTheRunWhileWorksheetWindowsAreOpen) 
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
     guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(KalemtasWindows, EveryCaptionBesideAControlIsWhollyVisible) {
+    Started s;
+    for (const auto& b : buttonWindows) {
+        QWidget* window = (s.windows.*b.window).get();
+        QList<QWidget*> controls;
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QComboBox*>(child) || qobject_cast<QLineEdit*>(child) ||
+                               qobject_cast<QAbstractButton*>(child);
+            // Qt's own inner parts (a menu bar's overflow button) are left out.
+            if (input && child->isVisibleTo(window) && !child->objectName().startsWith("qt_")) {
+                controls.append(child);
+            }
+        }
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith("Panel") || label->text().isEmpty() ||
+                !label->isVisibleTo(window)) {
+                continue;
+            }
+            const QRect text(label->pos(),
+                             QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                   label->fontMetrics().height()));
+            for (const QWidget* control : controls) {
+                EXPECT_FALSE(text.intersects(control->geometry()))
+                    << b.className << ": \"" << label->text().toStdString() << "\" runs under "
+                    << control->objectName().toStdString();
+            }
+        }
+    }
 }

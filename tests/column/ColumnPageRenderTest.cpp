@@ -4,6 +4,7 @@
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"
 #include "report/Renderer.h"
+#include "support/PageInk.h"
 
 #include <QImage>
 
@@ -18,32 +19,6 @@ namespace {
 using report::RectMm;
 
 constexpr double dotsPerInch = 300;
-
-// The box (band millimetres) of every dark pixel inside an area of the band.
-std::optional<RectMm> inkIn(const QImage& image, const report::Report& page, const RectMm& area) {
-    const double dotsPerMm = dotsPerInch / 25.4;
-    const auto dots = [&](double mm) { return int(std::lround(mm * dotsPerMm)); };
-    const int x0 = std::max(0, dots(page.page.marginLeft + area.left));
-    const int y0 = std::max(0, dots(page.page.marginTop + area.top));
-    const int x1 = std::min(image.width(), dots(page.page.marginLeft + area.right()));
-    const int y1 = std::min(image.height(), dots(page.page.marginTop + area.bottom()));
-    int left = x1, top = y1, right = -1, bottom = -1;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-        }
-    }
-    if (right < 0) {
-        return std::nullopt;
-    }
-    return RectMm{left / dotsPerMm - page.page.marginLeft, top / dotsPerMm - page.page.marginTop,
-                  (right - left) / dotsPerMm, (bottom - top) / dotsPerMm};
-}
 
 // The width of one Arial digit at a pixel size, in millimetres.
 double digitWidth(int fontPixels) {

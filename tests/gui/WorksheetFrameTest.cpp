@@ -14,8 +14,8 @@ namespace {
 // Opens the frame's protected steps to the tests.
 class Frame : public WorksheetFrame {
 public:
-    using WorksheetFrame::finishPreparation;
     using WorksheetFrame::prepareGuarded;
+    using WorksheetFrame::prepareSheet;
     using WorksheetFrame::WorksheetFrame;
 };
 
@@ -120,19 +120,27 @@ TEST(WorksheetFrame, FailedPreparationShowsItsMessageAndLeavesTheButtons) {
     EXPECT_TRUE(frame.prepareGuarded([] {}));
 }
 
-TEST(WorksheetFrame, FinishingWritesTheHeaderOfEveryTemplate) {
+// Stands for a window's sheet: keeps the texts its header step was given.
+struct HeaderRecorder {
+    void applyHeader(const std::string& teacher, const std::string& date) {
+        headers.emplace_back(teacher, date);
+    }
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+TEST(WorksheetFrame, PreparingRunsTheHeaderStepOnlyAfterAGoodPreparation) {
     TestContext t;
     Frame frame(halfPageColumnFrame(), t.context);
-    report::Report column = makeFrameTemplate(TemplateKind::A5Column);
-    report::Report division = makeFrameTemplate(TemplateKind::A5Division);
+    HeaderRecorder sheet;
     frame.Edit1->setText(QString::fromUtf8("Ayşe"));
     frame.Edit2->clear();
-    frame.finishPreparation(
-        {{&column, TemplateKind::A5Column}, {&division, TemplateKind::A5Division}});
-    EXPECT_EQ(column.cell("QRLabel53").text(), "Hazırlayan: Ayşe");
-    EXPECT_EQ(division.cell("QRLabel61").text(), "Hazırlayan: Ayşe");
-    EXPECT_EQ(column.cell("QRLabel54").text(), "");
-    EXPECT_EQ(division.cell("QRLabel62").text(), "");
+    frame.prepareSheet(sheet, [] { throw ConversionError("abc"); });
+    EXPECT_TRUE(sheet.headers.empty());
+    EXPECT_FALSE(frame.lookButton->isEnabled());
+    EXPECT_FALSE(frame.printButton->isEnabled());
+
+    frame.prepareSheet(sheet, [] {});
+    EXPECT_EQ(sheet.headers, (std::vector<std::pair<std::string, std::string>>{{"Ayşe", ""}}));
     EXPECT_TRUE(frame.lookButton->isEnabled());
     EXPECT_TRUE(frame.printButton->isEnabled());
 }

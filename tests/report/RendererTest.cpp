@@ -1,6 +1,7 @@
 // Rendering: where each kind of cell puts its ink on the page, read back from an image.
 #include "report/Renderer.h"
 #include "common/SheetFrame.h"
+#include "support/PageInk.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -18,32 +19,6 @@ using report::Align;
 using report::Cell;
 using report::CellKind;
 using report::RectMm;
-
-// The box (in band millimetres) that holds every dark pixel inside a search area.
-std::optional<RectMm> inkIn(const QImage& image, const report::Report& page, const RectMm& area) {
-    const double dotsPerMm = image.dotsPerMeterX() / 1000.0;
-    const auto toDots = [&](double mm) { return int(std::lround(mm * dotsPerMm)); };
-    const int x0 = std::max(0, toDots(page.page.marginLeft + area.left));
-    const int y0 = std::max(0, toDots(page.page.marginTop + area.top));
-    const int x1 = std::min(image.width(), toDots(page.page.marginLeft + area.right()));
-    const int y1 = std::min(image.height(), toDots(page.page.marginTop + area.bottom()));
-    int left = x1, top = y1, right = -1, bottom = -1;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-        }
-    }
-    if (right < 0) {
-        return std::nullopt;
-    }
-    return RectMm{left / dotsPerMm - page.page.marginLeft, top / dotsPerMm - page.page.marginTop,
-                  (right - left) / dotsPerMm, (bottom - top) / dotsPerMm};
-}
 
 RectMm grown(const RectMm& box, double by) {
     return {box.left - by, box.top - by, box.width + 2 * by, box.height + 2 * by};

@@ -1,0 +1,15 @@
+#include "gui/ListTexts.h"
+
+#include <QComboBox>
+
+QStringList itemList(const std::vector<std::string>& texts) {
+    QStringList items;
+    for (const auto& text : texts) {
+        items << QString::fromStdString(text);
+    }
+    return items;
+}
+
+std::string currentText(const QComboBox* list) {
+    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
+}

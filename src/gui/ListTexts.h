@@ -1,0 +1,15 @@
+// The texts of the windows' drop-down lists, between the core's strings and Qt's.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+// A list's items from the core's texts.
+QStringList itemList(const std::vector<std::string>& texts);
+
+// The chosen item's text, or the empty text when nothing is chosen.
+std::string currentText(const QComboBox* list);
