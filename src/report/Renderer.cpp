@@ -53,14 +53,17 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     }
 }
 
-// Frame lines lie inside the box along its right and bottom edges.
-void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box) {
+// Frame lines lie inside the box along its right and bottom edges. The bottom line also runs
+// under any part of the text that overflows the box, so that a wide number stays underlined.
+void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text) {
     const double width = cell.penWidth;
     if (cell.frame.right) {
         painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()), Qt::black);
     }
     if (cell.frame.bottom) {
-        painter.fillRect(QRectF(box.left(), box.bottom() - width, box.width(), width), Qt::black);
+        const double left = std::min(box.left(), text.left());
+        const double right = std::max(box.right(), text.right());
+        painter.fillRect(QRectF(left, box.bottom() - width, right - left, width), Qt::black);
     }
 }
 
@@ -97,7 +100,7 @@ void drawRichText(QPainter& painter, const Cell& cell) {
     painter.setClipRect(clip, Qt::IntersectClip);
     drawLines(painter, cell, font, box);
     painter.restore();
-    drawFrame(painter, cell, frameBox);
+    drawFrame(painter, cell, frameBox, clip.adjusted(-cell.textMargin, 0, cell.textMargin, 0));
 }
 
 void drawLabel(QPainter& painter, const Cell& cell) {
@@ -111,7 +114,7 @@ void drawLabel(QPainter& painter, const Cell& cell) {
         box.setWidth(widest);
     }
     drawLines(painter, cell, font, box);
-    drawFrame(painter, cell, box);
+    drawFrame(painter, cell, box, box);
 }
 
 // A line of the cell's pen width through the middle of its box.

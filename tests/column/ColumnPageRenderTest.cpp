@@ -73,7 +73,7 @@ TEST(ColumnPageRender, NumbersStandOneUnderTheOtherAboveTheRuleAndSign) {
     }
 }
 
-TEST(ColumnPageRender, DividendEndsJustBeforeTheBarAndTheDivisorFollowsItUnderlined) {
+TEST(ColumnPageRender, DividendEndsJustBeforeTheBarAndTheDivisorFollowsItWhollyUnderlined) {
     for (const ColumnPage which : {ColumnPage::Full, ColumnPage::Half}) {
         SCOPED_TRACE(pageName(which));
         ColumnSheet sheet(which);
@@ -105,9 +105,11 @@ TEST(ColumnPageRender, DividendEndsJustBeforeTheBarAndTheDivisorFollowsItUnderli
         EXPECT_GT(divisorInk->right(), box.left + 4.5 * digitWidth(divisor.font.pixelSize))
             << "all five digits, out to the right of the cell";
 
+        // The line under the divisor runs from the bar to past the divisor's last digit.
         const auto underline =
-            inkIn(image, page, {box.left + 0.02, box.bottom() - 0.4, box.width - 0.04, 0.5});
+            inkIn(image, page, {box.left + 0.02, box.bottom() - 0.15, box.width + 15, 0.15});
         ASSERT_TRUE(underline);
-        EXPECT_NEAR(underline->width, box.width - 0.04, 0.2);
+        EXPECT_LT(underline->left, box.left + 0.1);
+        EXPECT_GE(underline->right(), divisorInk->right());
     }
 }
