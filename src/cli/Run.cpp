@@ -3,9 +3,8 @@
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "common/Text.h"
+#include "common/WholeFile.h"
 
-#include <cstdio>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -202,25 +201,6 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
     return parsed;
 }
 
-// Writes the bytes to the file through a temporary file beside it, so a failure leaves
-// any earlier file as it was.
-void writeFileWhole(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << bytes;
-        file.flush();
-        if (!file) {
-            std::remove(temporary.c_str());
-            throw KalemtasError("'" + path + "' dosyası yazılamadı");
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw KalemtasError("'" + path + "' dosyası yazılamadı");
-    }
-}
-
 } // namespace
 
 WindowCommand unavailableCommand(const std::string& name, const std::string& description) {
@@ -305,7 +285,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             out << bytes;
             out.flush();
         } else {
-            writeFileWhole(common.output, bytes);
+            writeWholeFile(common.output, bytes);
         }
         return 0;
     } catch (const UsageError& e) {

@@ -1,7 +1,8 @@
-// The text worksheet file: Windows-1254 lines ended by CR LF. It is written into a
-// temporary file beside the target and renamed over it only when every line is on disk,
+// The text worksheet file: Windows-1254 lines ended by CR LF, written whole or not at all,
 // so a failed preparation leaves the previous file exactly as it was.
 #pragma once
+
+#include "common/WholeFile.h"
 
 #include <string>
 #include <string_view>
@@ -17,20 +18,11 @@ class TextSheetFile {
 public:
     // Creates the temporary file. Throws KalemtasError naming the file and the reason.
     explicit TextSheetFile(std::string path);
-    ~TextSheetFile();
-    TextSheetFile(const TextSheetFile&) = delete;
-    TextSheetFile& operator=(const TextSheetFile&) = delete;
 
-    void writeLine(std::string_view utf8Line);
-    // Flushes, syncs and renames the temporary file over the target; throws as above.
-    void commit();
+    void writeLine(std::string_view utf8Line) { file_.write(textSheetLine(utf8Line)); }
+    // Puts the whole file in place of the previous one; throws as above.
+    void commit() { file_.commit(); }
 
 private:
-    void flush();
-    [[noreturn]] void fail(int error);
-
-    std::string path_;
-    std::string temporary_;
-    std::string buffer_;
-    int descriptor_ = -1;
+    WholeFile file_;
 };

@@ -113,3 +113,14 @@ TEST(SideBySideCommand, WritesOnlyTheOutputFile) {
     EXPECT_TRUE(sheetWritten);
     EXPECT_FALSE(textFileWritten);
 }
+
+TEST(SideBySideCommand, AnOutputThatCannotBeWrittenSaysWhy) {
+    const Outcome outcome = run({"--tur", "603", "--sayi", "3", "--seed", "4", "--format", "text",
+                                 "--output", "/nonexistent-kalemtas-folder/sheet.txt"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("\"/nonexistent-kalemtas-folder/sheet.txt\" dosyası yazılamadı: "
+                               "klasör bulunamadı."),
+              std::string::npos)
+        << outcome.err;
+}
