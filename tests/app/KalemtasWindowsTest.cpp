@@ -226,7 +226,7 @@ TEST(KalemtasWindows, EveryChosenItemIsShownWholeInItsClosedList) {
     for (const auto& b : buttonWindows) {
         QWidget* window = (s.windows.*b.window).get();
         if (window->objectName() == "TFormKalemtasEski") {
-            continue; // its lists hold short texts and numbers
+            continue; // the side-by-side window builds its lists itself
         }
         SCOPED_TRACE(b.className);
         const QList<QComboBox*> lists = window->findChildren<QComboBox*>();
