@@ -70,6 +70,7 @@ PreviewWindow::PreviewWindow(std::vector<Report> pages, ReportPrinter printer, Q
     scroll_->setWidgetResizable(true);
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,11 +99,13 @@ void PreviewWindow::closeEvent(QCloseEvent* event) {
     Q_EMIT closed();
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (fitting_) {
+// The fitting zoom follows the room the page has, which is only known once the layout has
+// given the scroll area its size: first when the window is shown, then after every resize.
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fitting_) {
         updatePage();
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewWindow::zoomIn() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -149,6 +150,23 @@ TEST_F(PrinterFixture, PreviewShowsTurkishButtonsAndLeavesOtherWindowsUsable) {
         QTest::mouseClick(&other, Qt::LeftButton);
     });
     EXPECT_EQ(otherClicks, 1);
+}
+
+TEST_F(PrinterFixture, PreviewOpensWithTheWholePageFillingItsRoom) {
+    report::QtReportOutput output(pdfPrinter());
+    whilePreviewIsOpen(output, sheet(TemplateKind::A4Column, "4567"), [&](auto& window) {
+        auto* image = window.template findChild<QLabel*>(QStringLiteral("pageImage"));
+        auto* scroll = window.template findChild<QScrollArea*>();
+        ASSERT_TRUE(image && scroll);
+        const QSizeF shown = image->pixmap().deviceIndependentSize();
+        const QSize room = scroll->viewport()->size();
+        // Whole, and as large as the room allows in one direction (within the page's rim).
+        EXPECT_LE(shown.width(), room.width());
+        EXPECT_LE(shown.height(), room.height());
+        EXPECT_GT(std::max(shown.width() / room.width(), shown.height() / room.height()), 0.9)
+            << "shown " << shown.width() << "x" << shown.height() << " in " << room.width() << "x"
+            << room.height();
+    });
 }
 
 TEST_F(PrinterFixture, PreviewZoomsInAndOut) {
