@@ -19,9 +19,9 @@ WindowLayout frameOf(ColumnPage page) {
 ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* parent)
     : WorksheetFrame(frameOf(page), appContext, parent), sheet_(page) {
     ComboBox1 = addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {48, 48, 145, 21},
-                        {8, 56}, itemList(columnOperationTexts()));
+                        {8, 56}, itemList(columnOperationTexts()), QStringLiteral("Label1"));
     ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Özellik :"), {48, 72, 145, 21},
-                        {8, 80});
+                        {8, 80}, {}, QStringLiteral("Label2"));
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });

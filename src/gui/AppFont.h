@@ -3,5 +3,10 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 QFont applicationFont();
+
+// The stand-in is a little wider than the original font, so a text may not fit the room the
+// windows give it; the font is then set narrower (down to 80 % of its width), never cut.
+QFont narrowedToFit(QFont font, const QString& text, int room);

@@ -10,6 +10,8 @@ WindowLayout columnFrame(const QString& className, const QString& caption, QSize
     layout.clientSize = size;
     layout.releaseText = release;
     layout.panel1 = {8, 8, 185, 25};
+    layout.teacherLabelName = QStringLiteral("Label3");
+    layout.dateLabelName = QStringLiteral("Label4");
     layout.teacherLabelAt = {8, 104};
     layout.edit1 = {48, 96, 145, 21};
     layout.dateLabelAt = {8, 128};

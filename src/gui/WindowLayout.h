@@ -15,6 +15,8 @@ struct WindowLayout {
     // The fraction windows name their buttons ButtonKesir… and show the print hint.
     bool fractionButtons = false;
     QString teacherLabel = QStringLiteral("Öğrtm.");
+    // The column windows name the captions beside the edits; the others leave them unnamed.
+    QString teacherLabelName, dateLabelName;
     QRect panel1, edit1, edit2, prepareButton, lookButton, printButton, panel2;
     QPoint teacherLabelAt, dateLabelAt;
 };

@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "common/Errors.h"
 #include "gui/AppFont.h"
+#include "gui/DropDownList.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,9 +14,6 @@
 
 namespace {
 
-// The narrowest a caption is set to fit its room (percent of its natural width).
-constexpr int minimumStretch = 80;
-
 QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const QRect& box) {
     auto* panel = new QLabel(text, parent);
     panel->setObjectName(name);
@@ -25,19 +23,14 @@ QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const 
     return panel;
 }
 
-// The stand-in for the Windows dialog font is a little wider than the original, so a caption
-// may not fit before the control beside it; such a caption is set narrower, never cut.
-QLabel* makeLabel(QWidget* parent, const QString& text, const QPoint& at, int controlLeft) {
+// A caption that would run under the control beside it is set narrower, never cut.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QPoint& at,
+                  int controlLeft) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->move(at);
     const int room = controlLeft - at.x() - 3; // a little air before the control
-    QFont font = parent->font();
-    int stretch = 100;
-    while (stretch > minimumStretch && QFontMetrics(font).horizontalAdvance(text) > room) {
-        stretch -= 2;
-        font.setStretch(stretch);
-    }
-    label->setFont(font);
+    label->setFont(narrowedToFit(parent->font(), text, room));
     label->adjustSize();
     return label;
 }
@@ -69,8 +62,10 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
     Panel1->setStyleSheet(QStringLiteral("color: blue;"));
     Panel2 = makePanel(this, "Panel2", layout.releaseText, layout.panel2);
 
-    teacherLabel = makeLabel(this, layout.teacherLabel, layout.teacherLabelAt, layout.edit1.left());
-    dateLabel = makeLabel(this, QStringLiteral("Tarih"), layout.dateLabelAt, layout.edit2.left());
+    teacherLabel = makeLabel(this, layout.teacherLabelName, layout.teacherLabel,
+                             layout.teacherLabelAt, layout.edit1.left());
+    dateLabel = makeLabel(this, layout.dateLabelName, QStringLiteral("Tarih"), layout.dateLabelAt,
+                          layout.edit2.left());
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(layout.edit1);
@@ -95,11 +90,11 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
 }
 
 QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText, const QRect& box,
-                                   const QPoint& labelAt, const QStringList& items) {
-    makeLabel(this, labelText, labelAt, box.left());
-    auto* list = new QComboBox(this);
+                                   const QPoint& labelAt, const QStringList& items,
+                                   const QString& labelName) {
+    makeLabel(this, labelName, labelText, labelAt, box.left());
+    auto* list = new DropDownList(this);
     list->setObjectName(name);
-    list->setEditable(false);
     list->setGeometry(box);
     list->addItems(items);
     list->setCurrentIndex(-1);

@@ -37,9 +37,11 @@ public:
     QPushButton* printButton;
 
 protected:
-    // A drop-down list that only offers its items, with nothing selected, and its label.
+    // A drop-down list that only offers its items, with nothing selected, and its label
+    // (named only where the window names its labels).
     QComboBox* addList(const QString& name, const QString& labelText, const QRect& box,
-                       const QPoint& labelAt, const QStringList& items = {});
+                       const QPoint& labelAt, const QStringList& items = {},
+                       const QString& labelName = {});
 
     // Runs a preparation. A refusal of the sheet's own is shown as information, any other
     // error (a conversion error, an empty draw range) in an error box; then it returns false

@@ -1,5 +1,6 @@
 #include "app/KalemtasWindows.h"
 #include "app/ReleaseDate.h"
+#include "gui/DropDownList.h"
 #include "support/TestContext.h"
 
 #include <QAbstractButton>
@@ -8,9 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <ctime>
+#include <functional>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,36 @@ QList<QWidget*> visibleWorksheets(const KalemtasWindows& w) {
         }
     }
     return shown;
+}
+
+// Chooses every item of every enabled list from lists[from] on, as a teacher would, each
+// list's change refilling the lists after it, and runs check after every choice.
+void chooseEveryCombination(const QList<QComboBox*>& lists, qsizetype from,
+                            const std::function<void()>& check) {
+    if (from == lists.size()) {
+        return;
+    }
+    QComboBox* list = lists[from];
+    for (int i = 0; list->isEnabled() && i < list->count(); ++i) {
+        list->setCurrentIndex(i);
+        Q_EMIT list->activated(i);
+        check();
+        chooseEveryCombination(lists, from + 1, check);
+    }
+    if (!list->isEnabled() || list->count() == 0) {
+        chooseEveryCombination(lists, from + 1, check);
+    }
+}
+
+// The width the style gives the chosen item of a closed list.
+int shownItemRoom(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = false;
+    return list->style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+               .width() -
+           2;
 }
 
 } // namespace
@@ -181,5 +216,35 @@ TEST(KalemtasWindows, EveryCaptionBesideAControlIsWhollyVisible) {
                     << control->objectName().toStdString();
             }
         }
+    }
+}
+
+// Long kinds begin alike ("Çok basamaklı sayılarla basit" and "... eldeli"): cut off at the
+// list's edge they would look the same, so the closed list shows every chosen item whole.
+TEST(KalemtasWindows, EveryChosenItemIsShownWholeInItsClosedList) {
+    Started s;
+    for (const auto& b : buttonWindows) {
+        QWidget* window = (s.windows.*b.window).get();
+        if (window->objectName() == "TFormKalemtasEski") {
+            continue; // its lists hold short texts and numbers
+        }
+        SCOPED_TRACE(b.className);
+        const QList<QComboBox*> lists = window->findChildren<QComboBox*>();
+        ASSERT_FALSE(lists.isEmpty());
+        std::set<std::string> cut;
+        chooseEveryCombination(lists, 0, [&] {
+            for (const QComboBox* list : lists) {
+                const auto* shown = dynamic_cast<const DropDownList*>(list);
+                ASSERT_NE(shown, nullptr) << list->objectName().toStdString();
+                const QString item = list->currentText();
+                if (list->currentIndex() >= 0 &&
+                    QFontMetrics(shown->shownFont()).horizontalAdvance(item) >
+                        shownItemRoom(list)) {
+                    cut.insert(list->objectName().toStdString() + " \"" + item.toStdString() +
+                               "\"");
+                }
+            }
+        });
+        EXPECT_EQ(cut, std::set<std::string>{});
     }
 }

@@ -99,6 +99,19 @@ TEST(ColumnWindow, BothWindowsOpenWithTheirFrameAndEmptyLists) {
         EXPECT_EQ(w->ComboBox2->geometry(), QRect(48, 72, 145, 21));
         EXPECT_EQ(w->Edit1->text(), "");
         EXPECT_EQ(w->Edit2->text(), "05/03/2008");
+        struct Caption {
+            const char* name;
+            const char* text;
+            QPoint at;
+        };
+        for (const Caption& l :
+             {Caption{"Label1", "İşlem :", {8, 56}}, Caption{"Label2", "Özellik :", {8, 80}},
+              Caption{"Label3", "Öğrtm.", {8, 104}}, Caption{"Label4", "Tarih", {8, 128}}}) {
+            const auto* label = w->findChild<QLabel*>(l.name);
+            ASSERT_NE(label, nullptr) << l.name;
+            EXPECT_EQ(label->text(), QString::fromUtf8(l.text)) << l.name;
+            EXPECT_EQ(label->pos(), l.at) << l.name;
+        }
         expectButtons(*w, false, false, "just opened");
         EXPECT_EQ(t.random.state(), before) << "the column windows do not seed";
         EXPECT_EQ(w->sheet().page(), c.page);
