@@ -74,6 +74,19 @@ QRectF textArea(const Cell& cell, const QRectF& box) {
     return box.adjusted(cell.textMargin, 0, -(cell.textMargin + rightLine), 0);
 }
 
+// The bottom of the room that a cell's lines may ink: the box, or lower where the last line
+// whose baseline lies in the box reaches below it, so that a box a little lower than its
+// font cuts no descender (the cedilla that tells ç from c); a line further down stays cut.
+double inkBottom(const Cell& cell, const ResolvedFont& font, const QRectF& box) {
+    double bottom = box.bottom();
+    double baseline = box.top() + font.ascent;
+    for (std::size_t i = 0; i < cell.lines.size() && baseline <= box.bottom(); ++i) {
+        bottom = std::max(bottom, baseline + font.metrics.descent());
+        baseline += font.lineSpacing;
+    }
+    return bottom;
+}
+
 void drawRichText(QPainter& painter, const Cell& cell) {
     const ResolvedFont& font = resolveFont(cell.font);
     QRectF frameBox = toPixels(cell.box);
@@ -83,6 +96,7 @@ void drawRichText(QPainter& painter, const Cell& cell) {
     }
     const QRectF box = textArea(cell, frameBox);
     QRectF clip = box;
+    clip.setBottom(inkBottom(cell, font, box));
     if (cell.overflows && cell.align != Align::Center) {
         // Only the edge away from the alignment gives way: a wide number stays whole and
         // keeps its aligned edge (the units of a right-aligned number) where it was.

@@ -26,7 +26,8 @@ struct RectMm {
 };
 
 enum class CellKind {
-    RichText,       // lines of text inside the box, clipped to it unless it overflows
+    RichText,       // lines of text inside the box, clipped to it unless it overflows (a
+                    // line whose baseline is in the box keeps its descenders)
     Label,          // one caption; auto-sized labels grow to the right of their left edge
     HorizontalLine, // a line across the box, pen width in report pixels
     VerticalLine,   // a line down the box

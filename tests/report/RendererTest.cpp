@@ -71,6 +71,11 @@ report::Report samplePage() {
     page.add(grows);
     page.add(textCell("fixed", {100, 110, 40, 5.29}, Align::Left, {"1", "2", "3"}));
 
+    // A line a little higher than its box (the sheets' one-line cells), and the same line
+    // in a box with room to spare.
+    page.add(textCell("low", {20, 180, 60, 5.29}, Align::Left, {"yüz üç beş"}));
+    page.add(textCell("roomy", {100, 180, 60, 10}, Align::Left, {"yüz üç beş"}));
+
     Cell sign;
     sign.name = "sign";
     sign.kind = CellKind::Label;
@@ -212,6 +217,19 @@ TEST_F(Rendering, GrowingTextTakesMoreRoomDownwards) {
     const auto clipped = ink({fixed.left, fixed.top, fixed.width, 30});
     ASSERT_TRUE(clipped);
     EXPECT_LE(clipped->bottom(), fixed.bottom());
+}
+
+TEST_F(Rendering, DescendersOfALineStartedInTheBoxAreNotCut) {
+    // The y, the cedillas of ç and ş reach below a 5.29 mm box; cutting them would turn
+    // "üç" into "üc" on paper.
+    const RectMm low = box("low");
+    const RectMm roomy = box("roomy");
+    const auto cut = ink({low.left, low.top - 1, low.width, 10});
+    const auto whole = ink({roomy.left, roomy.top - 1, roomy.width, 10});
+    ASSERT_TRUE(cut);
+    ASSERT_TRUE(whole);
+    EXPECT_GT(whole->bottom(), roomy.top + low.height + 0.2);
+    EXPECT_NEAR(cut->bottom() - low.top, whole->bottom() - roomy.top, 0.13);
 }
 
 TEST_F(Rendering, AutoSizedLabelGrowsToTheRightAndIsNotCut) {
