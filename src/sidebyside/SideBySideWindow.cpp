@@ -3,6 +3,8 @@
 #include "BuildInfo.h"
 #include "common/Errors.h"
 #include "gui/AppFont.h"
+#include "gui/DropDownList.h"
+#include "gui/ListTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,16 +34,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 QComboBox* makeList(QWidget* parent, const char* name, const QRect& box) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setObjectName(name);
-    list->setEditable(false);
     list->setMaxVisibleItems(9);
     list->setGeometry(box);
     return list;
-}
-
-std::string selectedText(const QComboBox* list) {
-    return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
 }
 
 // Shows or hides a list with its label, empties it and fills it with the kind's items.
@@ -259,6 +256,6 @@ void TFormKalemtasEski::setLabelText(QLabel* label, std::string_view text) {
 }
 
 SideBySideInputs TFormKalemtasEski::inputs() const {
-    return {Edit1->text().toStdString(), selectedText(ComboBox1), selectedText(ComboBox2),
+    return {Edit1->text().toStdString(), currentText(ComboBox1), currentText(ComboBox2),
             CheckBox1->isChecked()};
 }

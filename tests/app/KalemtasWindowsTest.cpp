@@ -1,6 +1,7 @@
 #include "app/KalemtasWindows.h"
 #include "app/ReleaseDate.h"
 #include "gui/DropDownList.h"
+#include "support/ListRoom.h"
 #include "support/TestContext.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <ctime>
@@ -85,17 +85,6 @@ void chooseEveryCombination(const QList<QComboBox*>& lists, qsizetype from,
     if (!list->isEnabled() || list->count() == 0) {
         chooseEveryCombination(lists, from + 1, check);
     }
-}
-
-// The width the style gives the chosen item of a closed list.
-int shownItemRoom(const QComboBox* list) {
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = false;
-    return list->style()
-               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
-               .width() -
-           2;
 }
 
 } // namespace
