@@ -105,11 +105,7 @@ std::string manyTermAddition(const SideBySideValues& v, Random& random) {
 }
 
 std::string decimalAddition(const SideBySideValues& v, Random& random) {
-    const long long w1 = drawUpToDigits(random, v.first);
-    const long long f1 = drawUpToDigits(random, v.second);
-    const long long w2 = drawUpToDigits(random, v.first);
-    const long long f2 = drawUpToDigits(random, v.second);
-    return decimalText(w1, f1) + "+" + decimalText(w2, f2) + "=";
+    return decimalPairLine(v.first, v.second, "+", random);
 }
 
 std::string singleDigitSubtraction(const SideBySideValues& v, Random& random) {

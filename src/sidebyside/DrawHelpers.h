@@ -34,4 +34,14 @@ inline std::string decimalText(long long whole, long long fraction) {
     return decimal(whole) + "," + decimal(fraction);
 }
 
+// "w1,f1 op w2,f2=": two decimals of the lists' sizes, drawn w1, f1, w2, f2 in that order.
+inline std::string decimalPairLine(int wholeDigits, int fractionDigits, const char* op,
+                                   Random& random) {
+    const long long w1 = drawUpToDigits(random, wholeDigits);
+    const long long f1 = drawUpToDigits(random, fractionDigits);
+    const long long w2 = drawUpToDigits(random, wholeDigits);
+    const long long f2 = drawUpToDigits(random, fractionDigits);
+    return decimalText(w1, f1) + op + decimalText(w2, f2) + "=";
+}
+
 } // namespace sidebyside

@@ -26,6 +26,15 @@ long long drawPowerOfTen(Random& random) {
     return power10(random.RandomBelow(3) + 1);
 }
 
+// "w,f op m=": a decimal of the lists' sizes, then 10, 100 or 1000, drawn in that order.
+std::string decimalByPowerLine(int wholeDigits, int fractionDigits, const char* op,
+                               Random& random) {
+    const long long w = drawUpToDigits(random, wholeDigits);
+    const long long f = drawUpToDigits(random, fractionDigits);
+    const long long m = drawPowerOfTen(random);
+    return decimalText(w, f) + op + decimal(m) + "=";
+}
+
 // The second factor of a product without carry, and its largest digit.
 struct SmallFactor {
     int value;
@@ -88,18 +97,11 @@ std::string multiDigitMultiplication(const SideBySideValues& v, Random& random) 
 }
 
 std::string decimalMultiplication(const SideBySideValues& v, Random& random) {
-    const long long w1 = drawUpToDigits(random, v.first);
-    const long long f1 = drawUpToDigits(random, v.second);
-    const long long w2 = drawUpToDigits(random, v.first);
-    const long long f2 = drawUpToDigits(random, v.second);
-    return decimalText(w1, f1) + times + decimalText(w2, f2) + "=";
+    return decimalPairLine(v.first, v.second, times, random);
 }
 
 std::string decimalTimesPowerOfTen(const SideBySideValues& v, Random& random) {
-    const long long w = drawUpToDigits(random, v.first);
-    const long long f = drawUpToDigits(random, v.second);
-    const long long m = drawPowerOfTen(random);
-    return decimalText(w, f) + times + decimal(m) + "=";
+    return decimalByPowerLine(v.first, v.second, times, random);
 }
 
 std::string naturalTimesPowerOfTen(const SideBySideValues& v, Random& random) {
@@ -134,18 +136,11 @@ std::string advancedDivision(const SideBySideValues& v, Random& random) {
 }
 
 std::string decimalDivision(const SideBySideValues& v, Random& random) {
-    const long long w1 = drawUpToDigits(random, v.first);
-    const long long f1 = drawUpToDigits(random, v.second);
-    const long long w2 = drawUpToDigits(random, v.first);
-    const long long f2 = drawUpToDigits(random, v.second);
-    return decimalText(w1, f1) + divided + decimalText(w2, f2) + "=";
+    return decimalPairLine(v.first, v.second, divided, random);
 }
 
 std::string decimalByPowerOfTen(const SideBySideValues& v, Random& random) {
-    const long long w = drawUpToDigits(random, v.first);
-    const long long f = drawUpToDigits(random, v.second);
-    const long long m = drawPowerOfTen(random);
-    return decimalText(w, f) + divided + decimal(m) + "=";
+    return decimalByPowerLine(v.first, v.second, divided, random);
 }
 
 std::string multiplicationWithoutCarryRange(const SideBySideValues& v) {
