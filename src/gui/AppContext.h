@@ -17,5 +17,6 @@ struct AppContext {
     Dialogs& dialogs;
     report::ReportOutput& output;
     std::function<CivilDate()> today = localToday;
-    std::function<void(const std::string& path)> openFile = openWithAssociatedProgram;
+    // Returns false when the file could not be opened.
+    std::function<bool(const std::string& path)> openFile = openWithAssociatedProgram;
 };

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-void openWithAssociatedProgram(const std::string& path) {
+bool openWithAssociatedProgram(const std::string& path) {
     const QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
 }

@@ -1,7 +1,7 @@
-// Opens a file in the program that the desktop associates with its type. A failure to
-// open it is not reported: the file is already written and stays where it is.
+// Opens a file in the program that the desktop associates with its type. Returns false when
+// the desktop could not open it; the file is already written and stays where it is.
 #pragma once
 
 #include <string>
 
-void openWithAssociatedProgram(const std::string& path);
+bool openWithAssociatedProgram(const std::string& path);

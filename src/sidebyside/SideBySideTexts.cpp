@@ -2,6 +2,8 @@
 
 #include "BuildInfo.h"
 
+#include <filesystem>
+
 namespace {
 
 std::string blanks(int count) {
@@ -134,4 +136,12 @@ std::string sideBySideCaption(int draw) {
     default:
         return build::AuthorLabel;
     }
+}
+
+std::string notOpenedText(const std::string& path) {
+    std::error_code ignored;
+    const auto absolute = std::filesystem::absolute(path, ignored);
+    return "Ödev \"" + (absolute.empty() ? path : absolute.string()) +
+           "\" dosyasına yazıldı, ancak bu dosyayı açacak bir program bulunamadı. Dosyayı "
+           "kendiniz açabilirsiniz.";
 }

@@ -17,6 +17,10 @@ inline constexpr std::string_view sideBySideCompletionText =
     " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Kalemtas.txt "
     "dosyasına bakınız.";
 
+// The message when the desktop could not open the written file: where it is, so that the
+// teacher can open it herself.
+std::string notOpenedText(const std::string& path);
+
 // One entry of the help menu: its menu item, the handler that shows it, and its text.
 struct HelpTopic {
     std::string_view caption; // "Programın Kullanımı", also shown in Label8

@@ -208,7 +208,9 @@ void TFormKalemtasEski::Button1Click() {
     }
     setLabelText(Label7, sideBySideCompletionText);
     Label7->show();
-    context_.openFile(textSheetFileName);
+    if (!context_.openFile(textSheetFileName)) {
+        context_.dialogs.ShowMessage(notOpenedText(textSheetFileName));
+    }
 }
 
 void TFormKalemtasEski::Programnkullanm1Click() {

@@ -505,3 +505,15 @@ TEST_F(SideBySideWindow, CaptionRotationDrawsFromTheSharedSource) {
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(t.random.state(), model.state());
 }
+
+TEST_F(SideBySideWindow, AFileTheDesktopCannotOpenIsNamedForTheTeacher) {
+    t.opens = false;
+    prepareBasicDivision("3");
+    EXPECT_EQ(t.opened.size(), 1u);
+    EXPECT_FALSE(w.Label7->isHidden());
+    ASSERT_EQ(t.dialogs.messages.size(), 1u);
+    const std::string where = (std::filesystem::current_path() / "Kalemtas.txt").string();
+    EXPECT_NE(t.dialogs.messages[0].find("\"" + where + "\""), std::string::npos)
+        << t.dialogs.messages[0];
+    EXPECT_TRUE(std::filesystem::exists(where));
+}

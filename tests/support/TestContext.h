@@ -14,11 +14,15 @@ struct TestContext {
     ScriptedDialogs dialogs;
     RecordingOutput output;
     std::vector<std::string> opened;
+    bool opens = true; // whether the desktop manages to open a file
     AppContext context{random, dialogs, output,
                        [] {
                            return CivilDate{2008, 3, 5};
                        },
-                       [this](const std::string& path) { opened.push_back(path); }};
+                       [this](const std::string& path) {
+                           opened.push_back(path);
+                           return opens;
+                       }};
 
     TestContext() { random.seed(1); }
     // The opening hook points at this object.
