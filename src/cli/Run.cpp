@@ -203,17 +203,6 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
 
 } // namespace
 
-WindowCommand unavailableCommand(const std::string& name, const std::string& description) {
-    WindowCommand command;
-    command.name = name;
-    command.description = description;
-    command.formats = {Format::Json};
-    command.open = [name](const Selection&, const SheetHeader&) -> std::unique_ptr<Sheet> {
-        throw UsageError(name + " penceresi henüz komut satırından kullanılamıyor");
-    };
-    return command;
-}
-
 std::string quotedList(const std::vector<std::string>& items) {
     std::string out;
     for (const auto& item : items) {

@@ -93,9 +93,6 @@ WindowCommand fractionOperationCommand();
 WindowCommand fractionExerciseCommand();
 WindowCommand numberExerciseCommand();
 
-// A window the command line cannot prepare yet: open() refuses it with a usage error.
-WindowCommand unavailableCommand(const std::string& name, const std::string& description);
-
 // The items as the messages and the help name them: "A", "B", "C".
 std::string quotedList(const std::vector<std::string>& items);
 
