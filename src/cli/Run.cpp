@@ -222,6 +222,14 @@ void requireItem(const std::string& option, const std::string& value,
                      "'");
 }
 
+void requireGiven(const Selection& options, const std::string& option,
+                  const std::vector<std::string>& items) {
+    if (!options.given(option)) {
+        throw UsageError(option + " gereklidir; geçerli değerler: " + quotedList(items));
+    }
+    requireItem(option, options.value(option), items);
+}
+
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const PdfWriter& writePdf) {
     if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {

@@ -100,6 +100,11 @@ std::string quotedList(const std::vector<std::string>& items);
 void requireItem(const std::string& option, const std::string& value,
                  const std::vector<std::string>& items);
 
+// Helper for open(): throws UsageError, naming the items, unless the option is given and its
+// value is one of them.
+void requireGiven(const Selection& options, const std::string& option,
+                  const std::vector<std::string>& items);
+
 // Writes the pages to a PDF file, whole or not at all.
 using PdfWriter = std::function<void(const std::vector<report::Report>&, const std::string&)>;
 

@@ -60,12 +60,8 @@ private:
 
 // The window enables "Yeni Hazırla" only once an operation and one of its kinds are chosen.
 ColumnSelection readSelection(const Selection& options) {
-    if (!options.given("--islem")) {
-        throw UsageError("--islem gereklidir; geçerli değerler: " +
-                         quotedList(columnOperationTexts()));
-    }
+    requireGiven(options, "--islem", columnOperationTexts());
     ColumnSelection selection{options.value("--islem"), options.value("--ozellik")};
-    requireItem("--islem", selection.operation, columnOperationTexts());
     const std::vector<std::string> kinds = columnKindTexts(selection.operation);
     if (!options.given("--ozellik")) {
         throw UsageError("--ozellik: \"" + selection.operation +

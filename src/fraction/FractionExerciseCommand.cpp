@@ -56,13 +56,9 @@ private:
 // kinds only with a fraction kind; for those two its fraction kind list is empty and
 // disabled, so a fraction kind given with them is refused too.
 FractionExerciseSelection readSelection(const Selection& options) {
-    if (!options.given("--islem")) {
-        throw UsageError("--islem gereklidir; geçerli değerler: " +
-                         quotedList(exerciseKindTexts()));
-    }
+    requireGiven(options, "--islem", exerciseKindTexts());
     FractionExerciseSelection selection{options.value("--islem"), options.value("--tam-basit"),
                                         options.value("--sutun")};
-    requireItem("--islem", selection.exerciseKind, exerciseKindTexts());
     requireItem("--sutun", selection.columns, exerciseColumnTexts());
     const ExerciseKind* kind = exerciseKindFromText(selection.exerciseKind);
     if (!kind->usesFractionKind) {

@@ -53,14 +53,6 @@ private:
     FractionOperationSheet sheet_;
 };
 
-void requireGiven(const Selection& options, const std::string& option,
-                  const std::vector<std::string>& items) {
-    if (!options.given(option)) {
-        throw UsageError(option + " gereklidir; geçerli değerler: " + quotedList(items));
-    }
-    requireItem(option, options.value(option), items);
-}
-
 // The window enables "Yeni Hazırla" only with an operation and a kind, and for addition and
 // subtraction only with a denominator rule; for the other two its rule list is empty and
 // disabled, so a rule given with them is refused.

@@ -72,15 +72,12 @@ WindowCommand numberExerciseCommand() {
     command.formats = {Format::Json, Format::Pdf};
     command.open = [](const Selection& options,
                       const SheetHeader& header) -> std::unique_ptr<Sheet> {
-        if (!options.given("--islem")) {
-            throw UsageError("--islem gereklidir; geçerli değerler: " + quotedList(kindItems()));
-        }
+        requireGiven(options, "--islem", kindItems());
         NumberSelection selection;
         selection.kind = options.value("--islem");
         selection.digitCount = options.value("--basamak");
         selection.columns = options.value("--sutun");
         selection.copies = options.value("--kopya");
-        requireItem("--islem", selection.kind, kindItems());
         requireItem("--basamak", selection.digitCount, digitCountItems());
         requireItem("--sutun", selection.columns, columnItems());
         requireItem("--kopya", selection.copies, copyItems());
