@@ -5,6 +5,7 @@
 #include "common/Text.h"
 #include "common/WholeFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -122,13 +123,20 @@ const WindowCommand& findCommand(const std::string& name) {
     throw UsageError("bilinmeyen pencere '" + name + "'; geçerli pencereler: " + quotedList(names));
 }
 
-// Splits "--name=value" and takes the value of "--name value" from the next argument.
 struct Parsed {
     CommonOptions common;
     Selection selection;
     std::string formatText = "json";
 };
 
+// The options every window takes, in the order the messages list them.
+const std::vector<std::string>& commonOptionNames() {
+    static const std::vector<std::string> names = {"--cevap",  "--ogretmen", "--tarih", "--seed",
+                                                   "--sheets", "--format",   "--output"};
+    return names;
+}
+
+// Splits "--name=value" and takes the value of "--name value" from the next argument.
 Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>& args) {
     Parsed parsed;
     for (const auto& option : command.options) {
@@ -136,8 +144,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             parsed.selection.setDefault(option.name, option.defaultValue);
         }
     }
-    std::vector<std::string> valid = {"--cevap",  "--ogretmen", "--tarih", "--seed",
-                                      "--sheets", "--format",   "--output"};
+    std::vector<std::string> valid = commonOptionNames();
     for (const auto& option : command.options) {
         valid.push_back(option.name);
     }
@@ -154,9 +161,9 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
                 own = &option;
             }
         }
-        const bool common = name == "--cevap" || name == "--ogretmen" || name == "--tarih" ||
-                            name == "--seed" || name == "--sheets" || name == "--format" ||
-                            name == "--output";
+        const auto& commonNames = commonOptionNames();
+        const bool common =
+            std::find(commonNames.begin(), commonNames.end(), name) != commonNames.end();
         if (!own && !common) {
             throw UsageError("bilinmeyen seçenek '" + name + "'; " + command.name +
                              " için geçerli seçenekler: " + quotedList(valid));
