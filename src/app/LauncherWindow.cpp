@@ -1,9 +1,9 @@
 #include "app/LauncherWindow.h"
 
-#include "BuildInfo.h"
 #include "app/LauncherMessages.h"
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
+#include "gui/Panels.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,15 +14,6 @@
 #include <QScreen>
 
 namespace {
-
-QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const QRect& box) {
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setGeometry(box);
-    return panel;
-}
 
 // Every launcher button is 97 x 25 pixels.
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, QPoint at) {
@@ -43,14 +34,7 @@ TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
     setFixedSize(216, 225);
     setFont(applicationFont());
 
-    Panel1 =
-        makePanel(this, "Panel1", QString::fromUtf8(build::PublisherLabel), QRect(8, 8, 201, 25));
-    QFont publisher(QStringLiteral("Comic Sans MS"));
-    publisher.setPixelSize(16);
-    Panel1->setFont(publisher);
-    QPalette blue = Panel1->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    Panel1->setPalette(blue);
+    Panel1 = makePublisherPanel(this, QRect(8, 8, 201, 25));
 
     Button1Sinif = makeButton(this, "Button1Sinif", "Tam Sayfa", {8, 40});
     ButtonSayilar = makeButton(this, "ButtonSayilar", "Sayı Alıştırmaları", {112, 40});

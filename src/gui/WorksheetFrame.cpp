@@ -1,9 +1,9 @@
 #include "gui/WorksheetFrame.h"
 
-#include "BuildInfo.h"
 #include "common/Errors.h"
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
+#include "gui/Panels.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,15 +13,6 @@
 #include <QScreen>
 
 namespace {
-
-QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const QRect& box) {
-    auto* panel = new QLabel(text, parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setGeometry(box);
-    return panel;
-}
 
 // A caption that would run under the control beside it is set narrower, never cut.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QPoint& at,
@@ -55,11 +46,7 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
     setFixedSize(layout.clientSize);
     setFont(applicationFont());
 
-    Panel1 = makePanel(this, "Panel1", QString::fromUtf8(build::PublisherLabel), layout.panel1);
-    QFont publisher(QStringLiteral("Comic Sans MS"));
-    publisher.setPixelSize(16);
-    Panel1->setFont(publisher);
-    Panel1->setStyleSheet(QStringLiteral("color: blue;"));
+    Panel1 = makePublisherPanel(this, layout.panel1);
     Panel2 = makePanel(this, "Panel2", layout.releaseText, layout.panel2);
 
     teacherLabel = makeLabel(this, layout.teacherLabelName, layout.teacherLabel,
