@@ -31,9 +31,7 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
 }
 
 void ColumnWindow::ComboBox1Change() {
-    ComboBox2->clear();
-    ComboBox2->addItems(itemList(columnKindTexts(currentText(ComboBox1))));
-    ComboBox2->setCurrentIndex(-1);
+    refillList(ComboBox2, columnKindTexts(currentText(ComboBox1)));
     setLookAndPrintEnabled(false);
     prepareButton->setEnabled(false);
 }

@@ -29,19 +29,13 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
 void TFormKalemtasKesirAlistirma::FormCreate() {
     context.random.SeedRandom();
     ComboBox2->setEnabled(false);
-    ComboBox1->clear();
-    ComboBox1->addItems(itemList(exerciseKindTexts()));
-    ComboBox1->setCurrentIndex(-1);
+    refillList(ComboBox1, exerciseKindTexts());
 }
 
 void TFormKalemtasKesirAlistirma::ComboBox1Change() {
     const ExerciseKind* kind = exerciseKindFromText(currentText(ComboBox1));
     const bool needsFractionKind = kind == nullptr || kind->usesFractionKind;
-    ComboBox2->clear();
-    if (needsFractionKind) {
-        ComboBox2->addItems(itemList(fractionKindTexts()));
-        ComboBox2->setCurrentIndex(-1);
-    }
+    refillList(ComboBox2, needsFractionKind ? fractionKindTexts() : std::vector<std::string>{});
     ComboBox2->setEnabled(needsFractionKind);
     prepareButton->setEnabled(!needsFractionKind);
     setLookAndPrintEnabled(false);

@@ -6,17 +6,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-namespace {
-
-// Empties the list and, when items are given, fills it with nothing selected.
-void refill(QComboBox* list, const std::vector<std::string>& texts) {
-    list->clear();
-    list->addItems(itemList(texts));
-    list->setCurrentIndex(-1);
-}
-
-} // namespace
-
 TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     : WorksheetFrame(fractionOperationFrame(), appContext, parent) {
     ComboBox1 = addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {64, 48, 120, 21},
@@ -43,8 +32,8 @@ void TFormKalemtasKesir::FormCreate() {
 }
 
 void TFormKalemtasKesir::ComboBox1Change() {
-    refill(ComboBox2, operandKindTexts());
-    refill(ComboBox3, {});
+    refillList(ComboBox2, operandKindTexts());
+    refillList(ComboBox3, {});
     ComboBox2->setEnabled(true);
     ComboBox3->setEnabled(false);
     prepareButton->setEnabled(false);
@@ -53,7 +42,7 @@ void TFormKalemtasKesir::ComboBox1Change() {
 
 void TFormKalemtasKesir::ComboBox2Change() {
     const bool needsRule = operationUsesDenominatorRule(currentText(ComboBox1));
-    refill(ComboBox3, needsRule ? denominatorRuleTexts() : std::vector<std::string>{});
+    refillList(ComboBox3, needsRule ? denominatorRuleTexts() : std::vector<std::string>{});
     ComboBox3->setEnabled(needsRule);
     prepareButton->setEnabled(!needsRule);
     setLookAndPrintEnabled(false);

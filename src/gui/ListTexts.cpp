@@ -10,6 +10,12 @@ QStringList itemList(const std::vector<std::string>& texts) {
     return items;
 }
 
+void refillList(QComboBox* list, const std::vector<std::string>& texts) {
+    list->clear();
+    list->addItems(itemList(texts));
+    list->setCurrentIndex(-1);
+}
+
 std::string currentText(const QComboBox* list) {
     return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
 }

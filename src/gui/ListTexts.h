@@ -11,5 +11,8 @@ class QComboBox;
 // A list's items from the core's texts.
 QStringList itemList(const std::vector<std::string>& texts);
 
+// Empties the list and fills it with the texts, with nothing selected.
+void refillList(QComboBox* list, const std::vector<std::string>& texts);
+
 // The chosen item's text, or the empty text when nothing is chosen.
 std::string currentText(const QComboBox* list);

@@ -45,11 +45,7 @@ QComboBox* makeList(QWidget* parent, const char* name, const QRect& box) {
 void setUpList(QComboBox* list, QLabel* label, const SideBySideInput& input) {
     list->setVisible(input.shown);
     label->setVisible(input.shown);
-    list->clear();
-    for (const auto& item : input.items) {
-        list->addItem(QString::fromStdString(item));
-    }
-    list->setCurrentIndex(-1);
+    refillList(list, input.items);
 }
 
 } // namespace
