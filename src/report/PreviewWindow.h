@@ -26,7 +26,6 @@ public:
 
     void setSavePathChooser(SavePathChooser chooser);
     double zoom() const { return zoom_; }
-    int currentPage() const { return current_; }
 
 Q_SIGNALS:
     void closed();
