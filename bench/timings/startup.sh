@@ -7,17 +7,7 @@ build=$1
 runs=${STARTUP_RUNS:-21}
 export QT_QPA_PLATFORM=offscreen KALEMTAS_QUIT_AFTER_SHOW=1
 
-# Median wall time in milliseconds of $runs starts of the given program.
-median_ms() {
-    local times=() start end
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] / 1000}'
-}
+source "$(dirname "$0")/median.bash"
 
 "$build/src/app/kalemtas" >/dev/null 2>&1 # warm the file cache for both
 kalemtas=$(median_ms "$build/src/app/kalemtas")
