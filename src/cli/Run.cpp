@@ -237,6 +237,15 @@ void requireGiven(const Selection& options, const std::string& option,
     requireItem(option, options.value(option), items);
 }
 
+JsonObject headerJson(const std::string& window, const report::Report& page, TemplateKind kind) {
+    const HeaderCellNames names = headerCellNames(kind);
+    JsonObject object;
+    object.add("window", window)
+        .add("teacherCell", page.cell(names.teacher).text())
+        .add("dateCell", page.cell(names.date).text());
+    return object;
+}
+
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const PdfWriter& writePdf) {
     if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "common/Json.h"
 #include "common/Random.h"
+#include "common/SheetFrame.h"
 #include "report/Report.h"
 
 #include <functional>
@@ -104,6 +106,10 @@ void requireItem(const std::string& option, const std::string& value,
 // value is one of them.
 void requireGiven(const Selection& options, const std::string& option,
                   const std::vector<std::string>& items);
+
+// The first keys of a printable window's JSON object: the window's name, then the texts of
+// the page's teacher and date cells.
+JsonObject headerJson(const std::string& window, const report::Report& page, TemplateKind kind);
 
 // Writes the pages to a PDF file, whole or not at all.
 using PdfWriter = std::function<void(const std::vector<report::Report>&, const std::string&)>;

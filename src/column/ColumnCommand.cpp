@@ -22,8 +22,6 @@ public:
     }
 
     std::string json() const override {
-        const report::Report& page = sheet_.columnTemplate();
-        const HeaderCellNames names = headerCellNames(columnTemplateKind(sheet_.page()));
         std::vector<std::string> problems;
         for (int k = 1; k <= columnProblemCount; ++k) {
             const ColumnProblem& p = sheet_.problems()[static_cast<std::size_t>(k)];
@@ -32,11 +30,9 @@ public:
                                    .add("SecondNumber", p.SecondNumber)
                                    .str());
         }
-        JsonObject object;
-        object.add("window", window_)
-            .add("teacherCell", page.cell(names.teacher).text())
-            .add("dateCell", page.cell(names.date).text())
-            .addRaw("problems", jsonArray(problems));
+        JsonObject object =
+            headerJson(window_, sheet_.columnTemplate(), columnTemplateKind(sheet_.page()));
+        object.addRaw("problems", jsonArray(problems));
         if (const auto& rule = sheet_.lastRuleAndSign()) {
             object.add("sign", rule->sign).add("ruleWidth", rule->width);
         } else {

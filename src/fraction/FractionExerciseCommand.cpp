@@ -22,8 +22,6 @@ public:
     }
 
     std::string json() const override {
-        const report::Report& page = sheet_.page();
-        const HeaderCellNames names = headerCellNames(TemplateKind::Fraction);
         std::vector<std::string> problems;
         for (int k = 1; k <= exerciseProblemCount; ++k) {
             const ExerciseProblem& p = sheet_.problems()[k];
@@ -34,10 +32,7 @@ public:
                                    .add("SideText", p.SideText)
                                    .str());
         }
-        return JsonObject()
-            .add("window", windowName)
-            .add("teacherCell", page.cell(names.teacher).text())
-            .add("dateCell", page.cell(names.date).text())
+        return headerJson(windowName, sheet_.page(), TemplateKind::Fraction)
             .add("title", sheet_.title())
             .addRaw("problems", jsonArray(problems))
             .add("columns", sheet_.columns())

@@ -23,8 +23,6 @@ public:
     }
 
     std::string json() const override {
-        const report::Report& page = sheet_.page();
-        const HeaderCellNames names = headerCellNames(TemplateKind::Fraction);
         std::vector<std::string> problems;
         for (int k = 1; k <= fractionProblemCount; ++k) {
             const FractionProblem& p = sheet_.problems()[static_cast<std::size_t>(k)];
@@ -37,10 +35,7 @@ public:
                                    .add("Denominator2", p.Denominator2)
                                    .str());
         }
-        return JsonObject()
-            .add("window", windowName)
-            .add("teacherCell", page.cell(names.teacher).text())
-            .add("dateCell", page.cell(names.date).text())
+        return headerJson(windowName, sheet_.page(), TemplateKind::Fraction)
             .addRaw("problems", jsonArray(problems))
             .str();
     }

@@ -29,11 +29,7 @@ public:
 
     std::string json() const override {
         const report::Report& page = sheet_.page();
-        const HeaderCellNames names = headerCellNames(TemplateKind::Number);
-        return JsonObject()
-            .add("window", "sayi-alistirmalari")
-            .add("teacherCell", page.cell(names.teacher).text())
-            .add("dateCell", page.cell(names.date).text())
+        return headerJson("sayi-alistirmalari", page, TemplateKind::Number)
             .add("title", page.cell(number_template::TitleCell).text())
             .addRaw("leftItems", jsonStringArray(cellTexts(page, number_template::leftCellName)))
             .addRaw("rightItems", jsonStringArray(cellTexts(page, number_template::rightCellName)))
