@@ -3,6 +3,7 @@
 #include "column/ColumnWindow.h"
 #include "ColumnModel.h"
 #include "column/ColumnTemplates.h"
+#include "support/ListChoice.h"
 #include "support/TestContext.h"
 
 #include <QComboBox>
@@ -26,29 +27,12 @@ std::unique_ptr<ColumnWindow> openWindow(ColumnPage page, AppContext& context) {
     return std::make_unique<TFormKalemtasAltAlta>(context);
 }
 
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->itemText(i);
-    }
-    return out;
-}
-
 QStringList utf8List(std::initializer_list<const char*> texts) {
     QStringList out;
     for (const char* text : texts) {
         out << QString::fromUtf8(text);
     }
     return out;
-}
-
-// The teacher picks an item of an enabled list.
-void choose(QComboBox* list, const char* text) {
-    ASSERT_TRUE(list->isEnabled()) << text;
-    const int index = list->findText(QString::fromUtf8(text));
-    ASSERT_GE(index, 0) << text;
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
 }
 
 void expectButtons(const ColumnWindow& w, bool prepare, bool lookAndPrint,

@@ -1,6 +1,7 @@
 #include "fraction/FractionOperationWindow.h"
 #include "FractionOperationModel.h"
 #include "fraction/FractionOperationPage.h"
+#include "support/ListChoice.h"
 #include "support/TestContext.h"
 
 #include <QComboBox>
@@ -12,23 +13,6 @@
 #include <ctime>
 
 namespace {
-
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->itemText(i);
-    }
-    return out;
-}
-
-// The teacher picks an item: only an enabled list takes the choice.
-void choose(QComboBox* list, const char* text) {
-    ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString() << " " << text;
-    const int index = list->findText(QString::fromUtf8(text));
-    ASSERT_GE(index, 0) << text;
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
-}
 
 // The enabling states a teacher sees after each step.
 struct State {

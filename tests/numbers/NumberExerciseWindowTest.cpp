@@ -3,6 +3,7 @@
 #include "numbers/ArialMetrics.h"
 #include "numbers/NumberPageLayout.h"
 #include "report/ReportFonts.h"
+#include "support/ListChoice.h"
 #include "support/TestContext.h"
 
 #include <QComboBox>
@@ -13,23 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList items(const QComboBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->itemText(i);
-    }
-    return out;
-}
-
-// The teacher picks an item from an enabled list.
-void choose(QComboBox* list, const std::string& text) {
-    ASSERT_TRUE(list->isEnabled()) << text;
-    const int index = list->findText(QString::fromStdString(text));
-    ASSERT_GE(index, 0) << text;
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
-}
 
 std::vector<std::string> cellTexts(const report::Report& page, std::string (*name)(int)) {
     std::vector<std::string> texts;

@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "gui/DropDownList.h"
 #include "sidebyside/TextSheetFile.h"
+#include "support/ListChoice.h"
 #include "support/ListRoom.h"
 #include "support/TestContext.h"
 
@@ -32,14 +33,6 @@ namespace {
 
 QString qt(const char* text) {
     return QString::fromUtf8(text);
-}
-
-QStringList itemsOf(const QComboBox* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        items << list->itemText(i);
-    }
-    return items;
 }
 
 QStringList numbers(int from, int to) {
@@ -247,8 +240,8 @@ TEST_F(SideBySideWindow, EveryKindShowsItsInputsEmpty) {
         const KindSetUp got{c.group,
                             c.item,
                             w.ExerciseKind,
-                            w.ComboBox1->isHidden() ? QStringList() : itemsOf(w.ComboBox1),
-                            w.ComboBox2->isHidden() ? QStringList() : itemsOf(w.ComboBox2),
+                            w.ComboBox1->isHidden() ? QStringList() : items(w.ComboBox1),
+                            w.ComboBox2->isHidden() ? QStringList() : items(w.ComboBox2),
                             !w.CheckBox1->isHidden()};
         EXPECT_EQ(got.code, c.code) << c.item;
         EXPECT_EQ(got.list1, c.list1) << c.item;
