@@ -1,34 +1,13 @@
 // kalemtas-sheet tam-sayfa and yarim-sayfa: selections, JSON, PDF pages, failures.
 #include "ColumnModel.h"
-#include "cli/SheetCommand.h"
 #include "column/ColumnTemplates.h"
+#include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 namespace {
-
-struct Result {
-    int status = 0;
-    std::string out;
-    std::string err;
-    std::vector<report::Report> pages;
-};
-
-Result runSheet(std::vector<std::string> args) {
-    args.insert(args.begin(), "kalemtas-sheet");
-    Result result;
-    std::ostringstream out;
-    std::ostringstream err;
-    result.status =
-        cli::run(args, out, err, [&](const std::vector<report::Report>& pages, const std::string&) {
-            result.pages = pages;
-        });
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
 
 std::string problemsJson(const model::Sheet& sheet) {
     std::string out = "[";
@@ -45,9 +24,9 @@ std::string problemsJson(const model::Sheet& sheet) {
 }
 
 TEST(ColumnCommand, JsonIsTheSheetTheWindowWouldPrepare) {
-    const Result r =
-        runSheet({"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama", "--cevap", "3",
-                  "--seed", "7", "--ogretmen", "Ayşe Öz", "--tarih", "05/03/2008"});
+    const SheetRun r = runKalemtasSheet({"tam-sayfa", "--islem", "Toplama", "--ozellik",
+                                         "Eldesiz Toplama", "--cevap", "3", "--seed", "7",
+                                         "--ogretmen", "Ayşe Öz", "--tarih", "05/03/2008"});
     ASSERT_EQ(r.status, 0) << r.err;
     Random random;
     random.seed(7);
@@ -59,9 +38,9 @@ TEST(ColumnCommand, JsonIsTheSheetTheWindowWouldPrepare) {
 }
 
 TEST(ColumnCommand, DivisionHasNoRuleAndFillsOnlyItsEntries) {
-    const Result r =
-        runSheet({"yarim-sayfa", "--islem", "Bölme", "--ozellik", "Temel bölme (2-3. sınıf)",
-                  "--cevap", "5", "--cevap", "6", "--cevap", "evet", "--seed", "3", "--tarih", ""});
+    const SheetRun r = runKalemtasSheet({"yarim-sayfa", "--islem", "Bölme", "--ozellik",
+                                         "Temel bölme (2-3. sınıf)", "--cevap", "5", "--cevap", "6",
+                                         "--cevap", "evet", "--seed", "3", "--tarih", ""});
     ASSERT_EQ(r.status, 0) << r.err;
     Random random;
     random.seed(3);
@@ -73,9 +52,9 @@ TEST(ColumnCommand, DivisionHasNoRuleAndFillsOnlyItsEntries) {
 }
 
 TEST(ColumnCommand, SheetsContinueOneSequenceWithTheSameAnswers) {
-    const Result r =
-        runSheet({"tam-sayfa", "--islem", "Çarpma", "--ozellik", "Tek basamaklı sayı ile eldeli",
-                  "--cevap", "3", "--seed", "21", "--sheets", "3"});
+    const SheetRun r = runKalemtasSheet({"tam-sayfa", "--islem", "Çarpma", "--ozellik",
+                                         "Tek basamaklı sayı ile eldeli", "--cevap", "3", "--seed",
+                                         "21", "--sheets", "3"});
     ASSERT_EQ(r.status, 0) << r.err;
     Random random;
     random.seed(21);
@@ -114,11 +93,12 @@ TEST(ColumnCommand, PdfPagesAreWhatPrintWouldPrint) {
     for (const Case c :
          {Case{"tam-sayfa", "Bölme", "Temel bölme (2-3. sınıf)", "QuickRep2", 210},
           Case{"yarim-sayfa", "Çıkarma", "Onluk bozarak çıkarma", "QuickRep1", 148}}) {
-        const Result r = runSheet({c.window, "--islem", c.operation, "--ozellik", c.kind, "--seed",
-                                   "9", "--sheets", "2", "--format", "pdf", "--output", "x.pdf"});
+        const SheetRun r =
+            runKalemtasSheet({c.window, "--islem", c.operation, "--ozellik", c.kind, "--seed", "9",
+                              "--sheets", "2", "--format", "pdf", "--output", "x.pdf"});
         ASSERT_EQ(r.status, 0) << r.err;
-        ASSERT_EQ(r.pages.size(), 2u);
-        for (const report::Report& page : r.pages) {
+        ASSERT_EQ(r.pdfPages.size(), 2u);
+        for (const report::Report& page : r.pdfPages) {
             EXPECT_EQ(page.name, c.report);
             EXPECT_EQ(page.page.paperWidth, c.paperWidth);
             const std::string first = page.name == "QuickRep2"
@@ -127,7 +107,7 @@ TEST(ColumnCommand, PdfPagesAreWhatPrintWouldPrint) {
             EXPECT_FALSE(first.empty());
         }
         // Every pupil gets a sheet of its own.
-        EXPECT_NE(numberTexts(r.pages[0]), numberTexts(r.pages[1]));
+        EXPECT_NE(numberTexts(r.pdfPages[0]), numberTexts(r.pdfPages[1]));
     }
 }
 
@@ -151,7 +131,7 @@ const UsageCase usageCases[] = {
 
 TEST(ColumnCommand, SelectionsTheWindowDoesNotOfferAreUsageErrors) {
     for (const UsageCase& c : usageCases) {
-        const Result r = runSheet(c.args);
+        const SheetRun r = runKalemtasSheet(c.args);
         SCOPED_TRACE(r.err);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
@@ -171,7 +151,7 @@ TEST(ColumnCommand, FailedPreparationPrintsTheWindowsMessage) {
                           Case{{"yarim-sayfa", "--islem", "Çıkarma", "--ozellik",
                                 "Tek Basamaklı Sayılarla", "--cevap", "2", "--cevap", "hayır"},
                                "Sıfır istenmediğinde en büyük sayı en az 3 olmalıdır.\n"}}) {
-        const Result r = runSheet(c.args);
+        const SheetRun r = runKalemtasSheet(c.args);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.message);

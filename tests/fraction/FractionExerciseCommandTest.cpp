@@ -1,32 +1,14 @@
 #include "FractionExerciseModel.h"
-#include "cli/SheetCommand.h"
 #include "common/Json.h"
+#include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out;
-    std::string err;
-    std::vector<report::Report> pdfPages;
-};
-
-Outcome runSheet(std::vector<std::string> options) {
-    std::vector<std::string> args = {"kalemtas-sheet", "kesir-alistirmalari"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::ostringstream out, err;
-    Outcome outcome;
-    outcome.status =
-        cli::run(args, out, err, [&](const std::vector<report::Report>& pages, const std::string&) {
-            outcome.pdfPages = pages;
-        });
-    outcome.out = out.str();
-    outcome.err = err.str();
-    return outcome;
+SheetRun runSheet(std::vector<std::string> options) {
+    options.insert(options.begin(), "kesir-alistirmalari");
+    return runKalemtasSheet(std::move(options));
 }
 
 // The JSON line the command must write for the model's sheet.
@@ -80,7 +62,7 @@ TEST(FractionExerciseCommand, JsonSheetsContinueOneSequence) {
         if (c.columns) {
             options.insert(options.end(), {"--sutun", c.columns});
         }
-        const Outcome got = runSheet(options);
+        const SheetRun got = runSheet(options);
         ASSERT_EQ(got.status, 0) << got.err;
         Random replay;
         replay.seed(77);
@@ -93,8 +75,8 @@ TEST(FractionExerciseCommand, JsonSheetsContinueOneSequence) {
 }
 
 TEST(FractionExerciseCommand, PdfHandsOverThePageAsPrinted) {
-    const Outcome got = runSheet({"--islem", "Genişletme", "--tam-basit", "Basit Kesir", "--sutun",
-                                  "Tek Sütun", "--format", "pdf", "--output", "x.pdf"});
+    const SheetRun got = runSheet({"--islem", "Genişletme", "--tam-basit", "Basit Kesir", "--sutun",
+                                   "Tek Sütun", "--format", "pdf", "--output", "x.pdf"});
     ASSERT_EQ(got.status, 0) << got.err;
     ASSERT_EQ(got.pdfPages.size(), 1u);
     const report::Report& page = got.pdfPages[0];
@@ -120,7 +102,7 @@ TEST(FractionExerciseCommand, SelectionsTheWindowDoesNotOfferAreRefused) {
         {{"--islem", "Genişletme", "--tam-basit", "Karışık", "--format", "text"}, "--format"},
     };
     for (const auto& c : cases) {
-        const Outcome got = runSheet(c.options);
+        const SheetRun got = runSheet(c.options);
         EXPECT_EQ(got.status, 2) << c.messagePart;
         EXPECT_NE(got.err.find(c.messagePart), std::string::npos) << got.err;
         EXPECT_EQ(got.out, "");

@@ -1,34 +1,14 @@
 #include "FractionOperationModel.h"
-#include "cli/SheetCommand.h"
 #include "common/Json.h"
+#include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out;
-    std::string err;
-    std::vector<report::Report> pdfPages;
-    std::string pdfPath;
-};
-
-Outcome runSheet(std::vector<std::string> options) {
-    std::vector<std::string> args = {"kalemtas-sheet", "kesirler"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::ostringstream out, err;
-    Outcome outcome;
-    outcome.status = cli::run(
-        args, out, err, [&](const std::vector<report::Report>& pages, const std::string& path) {
-            outcome.pdfPages = pages;
-            outcome.pdfPath = path;
-        });
-    outcome.out = out.str();
-    outcome.err = err.str();
-    return outcome;
+SheetRun runSheet(std::vector<std::string> options) {
+    options.insert(options.begin(), "kesirler");
+    return runKalemtasSheet(std::move(options));
 }
 
 std::vector<std::string> selectionOptions(const model::Case& c) {
@@ -72,7 +52,7 @@ TEST(FractionOperationCommand, JsonSheetsMatchTheModel) {
             std::vector<std::string> options = selectionOptions(model::cases[index]);
             options.insert(options.end(), {"--seed", std::to_string(seed), "--sheets", "2",
                                            "--ogretmen", "Ali Veli", "--tarih", "05/03/2008"});
-            const Outcome outcome = runSheet(options);
+            const SheetRun outcome = runSheet(options);
             ASSERT_EQ(outcome.status, 0) << outcome.err;
             Random random;
             random.seed(seed);
@@ -87,7 +67,7 @@ TEST(FractionOperationCommand, JsonSheetsMatchTheModel) {
 }
 
 TEST(FractionOperationCommand, EmptyTeacherAndDateLeaveTheirCellsEmpty) {
-    const Outcome outcome =
+    const SheetRun outcome =
         runSheet({"--islem", "Bölme", "--tam-basit", "Basit Kesir", "--seed", "9", "--tarih", ""});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("\"teacherCell\":\"\",\"dateCell\":\"\","), std::string::npos);
@@ -118,7 +98,7 @@ TEST(FractionOperationCommand, RefusesWhatTheWindowDoesNotOffer) {
         {{"--islem", "Çarpma", "--tam-basit", "Basit Kesir", "--format", "pdf"}, "--output"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = runSheet(c.options);
+        const SheetRun outcome = runSheet(c.options);
         EXPECT_EQ(outcome.status, 2) << c.named;
         EXPECT_TRUE(outcome.out.empty());
         EXPECT_NE(outcome.err.find(c.named), std::string::npos) << outcome.err;
@@ -128,7 +108,7 @@ TEST(FractionOperationCommand, RefusesWhatTheWindowDoesNotOffer) {
 
 // The PDF path hands over the prepared page, one per sheet, with the drawn problems in it.
 TEST(FractionOperationCommand, PdfGivesThePreparedPages) {
-    const Outcome outcome =
+    const SheetRun outcome =
         runSheet({"--islem", "Çıkarma", "--tam-basit", "Tam Sayılı Kesir", "--payda",
                   "Paydaları Birbirinin Katı", "--seed", "11", "--sheets", "3", "--ogretmen",
                   "Ayşe", "--format", "pdf", "--output", "kesir.pdf"});

@@ -1,33 +1,14 @@
 #include "NumberModel.h"
-#include "cli/SheetCommand.h"
 #include "common/Json.h"
+#include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-    std::vector<report::Report> pages;
-};
-
-Outcome runSheet(std::vector<std::string> options) {
-    std::vector<std::string> args = {"kalemtas-sheet", "sayi-alistirmalari"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome outcome;
-    outcome.status =
-        cli::run(args, out, err, [&](const std::vector<report::Report>& pages, const std::string&) {
-            outcome.pages = pages;
-        });
-    outcome.out = out.str();
-    outcome.err = err.str();
-    return outcome;
+SheetRun runSheet(std::vector<std::string> options) {
+    options.insert(options.begin(), "sayi-alistirmalari");
+    return runKalemtasSheet(std::move(options));
 }
 
 std::string modelJson(const ModelSheet& sheet, const std::string& teacherCell) {
@@ -55,7 +36,7 @@ TEST(NumberCommand, JsonSheetsMatchTheModelForEveryKindAndDigitCount) {
                 for (std::uint32_t seed : {1u, 2u, 77u, 4096u, 123457u, 4294967295u}) {
                     SCOPED_TRACE(kind + " " + std::to_string(digits) + " " + columns + " seed " +
                                  std::to_string(seed));
-                    const Outcome run =
+                    const SheetRun run =
                         runSheet({"--islem", kind, "--basamak", std::to_string(digits), "--sutun",
                                   columns, "--seed", std::to_string(seed), "--sheets", "2",
                                   "--ogretmen", "Ayşe", "--tarih", "05/03/2008"});
@@ -77,7 +58,8 @@ TEST(NumberCommand, JsonSheetsMatchTheModelForEveryKindAndDigitCount) {
 }
 
 TEST(NumberCommand, DefaultsAreThreeDigitsTwoColumnsNoTeacher) {
-    const Outcome run = runSheet({"--islem", "Sayı Okuma", "--seed", "5", "--tarih", "05/03/2008"});
+    const SheetRun run =
+        runSheet({"--islem", "Sayı Okuma", "--seed", "5", "--tarih", "05/03/2008"});
     ASSERT_EQ(run.status, 0) << run.err;
     Random random;
     random.seed(5);
@@ -100,7 +82,7 @@ TEST(NumberCommand, SelectionsTheWindowDoesNotOfferAreUsageErrors) {
         {{"--islem", "Sıralama", "--format", "text"}, "pdf"},
     };
     for (const auto& c : cases) {
-        const Outcome run = runSheet(c.options);
+        const SheetRun run = runSheet(c.options);
         SCOPED_TRACE(run.err);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.named), std::string::npos);
@@ -110,7 +92,7 @@ TEST(NumberCommand, SelectionsTheWindowDoesNotOfferAreUsageErrors) {
 
 TEST(NumberCommand, RoundingWithOneOrTwoDigitsFailsWithItsMessage) {
     for (const char* digits : {"1", "2"}) {
-        const Outcome run = runSheet({"--islem", "Sayı Yuvarlama", "--basamak", digits});
+        const SheetRun run = runSheet({"--islem", "Sayı Yuvarlama", "--basamak", digits});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
                   "Sayı yuvarlama alıştırmaları en az 3 basamaklı sayılarla hazırlanır.\n");
@@ -119,12 +101,12 @@ TEST(NumberCommand, RoundingWithOneOrTwoDigitsFailsWithItsMessage) {
 }
 
 TEST(NumberCommand, PdfHasOnePagePerCopyOfEachSheet) {
-    const Outcome run =
+    const SheetRun run =
         runSheet({"--islem", "Sayı Yazma", "--basamak", "9", "--kopya", "3", "--sheets", "2",
                   "--seed", "8", "--format", "pdf", "--output", "sheet.pdf"});
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.pages.size(), 6u);
-    EXPECT_EQ(run.pages[0].cell("QRRichText3").lines, run.pages[2].cell("QRRichText3").lines);
-    EXPECT_NE(run.pages[0].cell("QRRichText3").lines, run.pages[3].cell("QRRichText3").lines);
-    EXPECT_EQ(run.pages[0].name, "QuickRepSayilar");
+    ASSERT_EQ(run.pdfPages.size(), 6u);
+    EXPECT_EQ(run.pdfPages[0].cell("QRRichText3").lines, run.pdfPages[2].cell("QRRichText3").lines);
+    EXPECT_NE(run.pdfPages[0].cell("QRRichText3").lines, run.pdfPages[3].cell("QRRichText3").lines);
+    EXPECT_EQ(run.pdfPages[0].name, "QuickRepSayilar");
 }

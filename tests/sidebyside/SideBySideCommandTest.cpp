@@ -1,28 +1,17 @@
 // kalemtas-sheet yan-yana: options, formats, and the exit status of each kind of failure.
-#include "cli/SheetCommand.h"
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/TextSheetFile.h"
+#include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(std::vector<std::string> options) {
-    std::vector<std::string> args = {"kalemtas-sheet", "yan-yana"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::run(args, out, err, nullptr);
-    return {status, out.str(), err.str()};
+SheetRun run(std::vector<std::string> options) {
+    options.insert(options.begin(), "yan-yana");
+    return runKalemtasSheet(std::move(options));
 }
 
 std::vector<std::string> expectedLines(int code, const SideBySideInputs& inputs,
@@ -36,8 +25,8 @@ std::vector<std::string> expectedLines(int code, const SideBySideInputs& inputs,
 
 TEST(SideBySideCommand, FormatsGiveTheLinesAndTheFileBytes) {
     const auto lines = expectedLines(401, {"4", "6", "3", true}, 21);
-    const Outcome json = run({"--tur", "401", "--sayi", "4", "--liste1", "6", "--liste2", "3",
-                              "--kutu", "--seed", "21"});
+    const SheetRun json = run({"--tur", "401", "--sayi", "4", "--liste1", "6", "--liste2", "3",
+                               "--kutu", "--seed", "21"});
     ASSERT_EQ(json.status, 0) << json.err;
     std::string expected = "{\"window\":\"yan-yana\",\"lines\":[";
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -45,8 +34,8 @@ TEST(SideBySideCommand, FormatsGiveTheLinesAndTheFileBytes) {
     }
     EXPECT_EQ(json.out, expected + "]}\n");
 
-    const Outcome text = run({"--tur", "401", "--sayi", "4", "--liste1", "6", "--liste2", "3",
-                              "--kutu", "--seed", "21", "--format", "text"});
+    const SheetRun text = run({"--tur", "401", "--sayi", "4", "--liste1", "6", "--liste2", "3",
+                               "--kutu", "--seed", "21", "--format", "text"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, textSheetBytes(lines));
 }
@@ -67,7 +56,7 @@ TEST(SideBySideCommand, OfferedSelectionsOnly) {
         {{"--tur", "103", "--format", "pdf", "--output", "x.pdf"}, "\"text\""},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = run(c.options);
+        const SheetRun outcome = run(c.options);
         EXPECT_EQ(outcome.status, 2) << outcome.err;
         EXPECT_NE(outcome.err.find(c.names), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.out, "");
@@ -88,7 +77,7 @@ TEST(SideBySideCommand, FailedPreparationsExitWithTheWindowsMessage) {
          "\"2. sayının değeri en fazla kaç olsun?\""},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = run(c.options);
+        const SheetRun outcome = run(c.options);
         EXPECT_EQ(outcome.status, 1);
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
         EXPECT_EQ(outcome.out, "");
@@ -102,8 +91,8 @@ TEST(SideBySideCommand, WritesOnlyTheOutputFile) {
     fs::create_directories(folder);
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
-    const Outcome outcome = run({"--tur", "603", "--sayi", "3", "--seed", "4", "--format", "text",
-                                 "--output", "sheet.txt"});
+    const SheetRun outcome = run({"--tur", "603", "--sayi", "3", "--seed", "4", "--format", "text",
+                                  "--output", "sheet.txt"});
     const bool sheetWritten = fs::exists("sheet.txt");
     const bool textFileWritten = fs::exists(textSheetFileName);
     fs::current_path(previous);
@@ -115,8 +104,8 @@ TEST(SideBySideCommand, WritesOnlyTheOutputFile) {
 }
 
 TEST(SideBySideCommand, AnOutputThatCannotBeWrittenSaysWhy) {
-    const Outcome outcome = run({"--tur", "603", "--sayi", "3", "--seed", "4", "--format", "text",
-                                 "--output", "/nonexistent-kalemtas-folder/sheet.txt"});
+    const SheetRun outcome = run({"--tur", "603", "--sayi", "3", "--seed", "4", "--format", "text",
+                                  "--output", "/nonexistent-kalemtas-folder/sheet.txt"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "");
     EXPECT_NE(outcome.err.find("\"/nonexistent-kalemtas-folder/sheet.txt\" dosyası yazılamadı: "
