@@ -1,5 +1,6 @@
 #include "column/ColumnCommand.h"
 
+#include "cli/WindowSheet.h"
 #include "column/ColumnKinds.h"
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"
@@ -9,17 +10,11 @@
 namespace cli {
 namespace {
 
-class ColumnCliSheet : public Sheet {
+class ColumnCliSheet : public WindowSheet<ColumnSheet, ColumnSelection> {
 public:
     ColumnCliSheet(std::string window, ColumnPage page, ColumnSelection selection,
                    SheetHeader header)
-        : window_(std::move(window)), selection_(std::move(selection)), header_(std::move(header)),
-          sheet_(page) {}
-
-    void prepare(Dialogs& dialogs, Random& random) override {
-        sheet_.prepare(selection_, dialogs, random);
-        sheet_.applyHeader(header_.teacher, header_.date);
-    }
+        : WindowSheet(std::move(selection), std::move(header), page), window_(std::move(window)) {}
 
     std::string json() const override {
         std::vector<std::string> problems;
@@ -48,10 +43,6 @@ public:
 
 private:
     std::string window_;
-    ColumnSelection selection_;
-    SheetHeader header_;
-    // Filling at print time writes only the number cells, as the window's print does.
-    mutable ColumnSheet sheet_;
 };
 
 // The window enables "Yeni Hazırla" only once an operation and one of its kinds are chosen.

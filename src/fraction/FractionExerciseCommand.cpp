@@ -1,5 +1,6 @@
 // kalemtas-sheet kesir-alistirmalari: the fraction exercise window without a screen.
 #include "cli/SheetCommand.h"
+#include "cli/WindowSheet.h"
 #include "common/Json.h"
 #include "common/SheetFrame.h"
 #include "fraction/FractionExerciseDraw.h"
@@ -11,15 +12,10 @@ namespace {
 
 constexpr const char* windowName = "kesir-alistirmalari";
 
-class FractionExerciseCliSheet : public Sheet {
+class FractionExerciseCliSheet
+    : public WindowSheet<FractionExerciseSheet, FractionExerciseSelection> {
 public:
-    FractionExerciseCliSheet(FractionExerciseSelection selection, SheetHeader header)
-        : selection_(std::move(selection)), header_(std::move(header)) {}
-
-    void prepare(Dialogs&, Random& random) override {
-        sheet_.prepare(selection_, random);
-        sheet_.applyHeader(header_.teacher, header_.date);
-    }
+    using WindowSheet::WindowSheet;
 
     std::string json() const override {
         std::vector<std::string> problems;
@@ -40,11 +36,6 @@ public:
     }
 
     std::vector<report::Report> pages() const override { return {sheet_.page()}; }
-
-private:
-    FractionExerciseSelection selection_;
-    SheetHeader header_;
-    FractionExerciseSheet sheet_;
 };
 
 // The window enables "Yeni Hazırla" only with a kind, and for all but the two conversion

@@ -1,5 +1,6 @@
 // kalemtas-sheet kesirler: the fraction operation window without a screen.
 #include "cli/SheetCommand.h"
+#include "cli/WindowSheet.h"
 #include "common/Json.h"
 #include "common/SheetFrame.h"
 #include "fraction/FractionOperationLists.h"
@@ -12,15 +13,10 @@ namespace {
 
 constexpr const char* windowName = "kesirler";
 
-class FractionOperationCliSheet : public Sheet {
+class FractionOperationCliSheet
+    : public WindowSheet<FractionOperationSheet, FractionOperationSelection> {
 public:
-    FractionOperationCliSheet(FractionOperationSelection selection, SheetHeader header)
-        : selection_(std::move(selection)), header_(std::move(header)) {}
-
-    void prepare(Dialogs&, Random& random) override {
-        sheet_.prepare(selection_, random);
-        sheet_.applyHeader(header_.teacher, header_.date);
-    }
+    using WindowSheet::WindowSheet;
 
     std::string json() const override {
         std::vector<std::string> problems;
@@ -41,11 +37,6 @@ public:
     }
 
     std::vector<report::Report> pages() const override { return {sheet_.page()}; }
-
-private:
-    FractionOperationSelection selection_;
-    SheetHeader header_;
-    FractionOperationSheet sheet_;
 };
 
 // The window enables "Yeni Hazırla" only with an operation and a kind, and for addition and

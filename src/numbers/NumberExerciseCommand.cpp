@@ -1,6 +1,7 @@
 // kalemtas-sheet sayi-alistirmalari: the number exercise window's lists filled from the
 // options, then the same preparation and header step as "Yeni Hazırla".
 #include "cli/SheetCommand.h"
+#include "cli/WindowSheet.h"
 #include "common/Json.h"
 #include "common/SheetFrame.h"
 #include "numbers/NumberPageLayout.h"
@@ -17,15 +18,9 @@ std::vector<std::string> cellTexts(const report::Report& page, std::string (*cel
     return texts;
 }
 
-class NumberExerciseSheet : public Sheet {
+class NumberExerciseCliSheet : public WindowSheet<NumberSheet, NumberSelection> {
 public:
-    NumberExerciseSheet(NumberSelection selection, SheetHeader header)
-        : selection_(std::move(selection)), header_(std::move(header)) {}
-
-    void prepare(Dialogs& dialogs, Random& random) override {
-        sheet_.prepare(selection_, dialogs, random);
-        sheet_.applyHeader(header_.teacher, header_.date);
-    }
+    using WindowSheet::WindowSheet;
 
     std::string json() const override {
         const report::Report& page = sheet_.page();
@@ -42,11 +37,6 @@ public:
         const report::Report page = printableNumberPage(sheet_.page());
         return std::vector<report::Report>(static_cast<std::size_t>(copyCount(selection_)), page);
     }
-
-private:
-    NumberSelection selection_;
-    SheetHeader header_;
-    NumberSheet sheet_;
 };
 
 } // namespace
@@ -77,7 +67,7 @@ WindowCommand numberExerciseCommand() {
         requireItem("--basamak", selection.digitCount, digitCountItems());
         requireItem("--sutun", selection.columns, columnItems());
         requireItem("--kopya", selection.copies, copyItems());
-        return std::make_unique<NumberExerciseSheet>(std::move(selection), header);
+        return std::make_unique<NumberExerciseCliSheet>(std::move(selection), header);
     };
     return command;
 }
