@@ -1,6 +1,7 @@
 #include "app/KalemtasWindows.h"
 #include "app/ReleaseDate.h"
 #include "gui/DropDownList.h"
+#include "support/ClockSeed.h"
 #include "support/ListRoom.h"
 #include "support/TestContext.h"
 
@@ -107,14 +108,7 @@ TEST(KalemtasWindows, SeedTheRandomSourceFromTheClockAtStartUp) {
     const std::time_t before = std::time(nullptr);
     KalemtasWindows w = createKalemtasWindows(t.context);
     const std::time_t after = std::time(nullptr);
-    // Seeded as SeedRandom does within the second of start-up, and nothing drawn since.
-    bool seededFromClock = false;
-    for (std::time_t second = before; second <= after; ++second) {
-        Random clock;
-        clock.seed(static_cast<std::uint32_t>(second + 1));
-        seededFromClock = seededFromClock || clock.state() == t.random.state();
-    }
-    EXPECT_TRUE(seededFromClock);
+    EXPECT_TRUE(seededFromClock(t.random, before, after));
 }
 
 TEST(KalemtasWindows, StartHidden) {

@@ -2,6 +2,7 @@
 #include "FractionExerciseModel.h"
 #include "fraction/FractionExerciseGenerators.h"
 #include "fraction/FractionExerciseTemplate.h"
+#include "support/ClockSeed.h"
 #include "support/ListChoice.h"
 #include "support/TestContext.h"
 
@@ -42,7 +43,7 @@ void expectState(const TFormKalemtasKesirAlistirma& w, const State& s, const cha
 TEST(FractionExerciseWindow, OpensWithItsListsAndSeedsTheRandomSource) {
     TestContext t;
     const std::uint64_t before = t.random.state();
-    const auto now = static_cast<std::uint32_t>(std::time(nullptr));
+    const std::time_t created = std::time(nullptr);
     TFormKalemtasKesirAlistirma w(t.context);
 
     EXPECT_EQ(w.objectName(), "TFormKalemtasKesirAlistirma");
@@ -61,13 +62,7 @@ TEST(FractionExerciseWindow, OpensWithItsListsAndSeedsTheRandomSource) {
 
     // Seeded from the clock, as seed(time + 1) leaves it, not the state it was handed.
     EXPECT_NE(t.random.state(), before);
-    bool fromClock = false;
-    for (std::uint32_t s = now; s <= now + 3; ++s) {
-        Random clock;
-        clock.seed(s);
-        fromClock = fromClock || clock.state() == t.random.state();
-    }
-    EXPECT_TRUE(fromClock);
+    EXPECT_TRUE(seededFromClock(t.random, created, std::time(nullptr)));
 }
 
 TEST(FractionExerciseWindow, ListsEnableTheButtonsAsTheTeacherChooses) {

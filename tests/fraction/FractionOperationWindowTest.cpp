@@ -1,6 +1,7 @@
 #include "fraction/FractionOperationWindow.h"
 #include "FractionOperationModel.h"
 #include "fraction/FractionOperationPage.h"
+#include "support/ClockSeed.h"
 #include "support/ListChoice.h"
 #include "support/TestContext.h"
 
@@ -41,7 +42,7 @@ using List = QComboBox* TFormKalemtasKesir::*;
 TEST(FractionOperationWindow, OpensWithOnlyTheOperationListAndSeedsTheRandomSource) {
     TestContext t;
     const std::uint64_t before = t.random.state();
-    const auto now = static_cast<std::uint32_t>(std::time(nullptr));
+    const std::time_t created = std::time(nullptr);
     TFormKalemtasKesir w(t.context);
 
     EXPECT_EQ(w.objectName(), "TFormKalemtasKesir");
@@ -61,13 +62,7 @@ TEST(FractionOperationWindow, OpensWithOnlyTheOperationListAndSeedsTheRandomSour
 
     // Seeded from the clock, as seed(time + 1) leaves it, not the state it was handed.
     EXPECT_NE(t.random.state(), before);
-    bool fromClock = false;
-    for (std::uint32_t s = now; s <= now + 3; ++s) {
-        Random clock;
-        clock.seed(s);
-        fromClock = fromClock || clock.state() == t.random.state();
-    }
-    EXPECT_TRUE(fromClock);
+    EXPECT_TRUE(seededFromClock(t.random, created, std::time(nullptr)));
 }
 
 // The states of the window as the teacher goes through the lists, prepares and changes
