@@ -43,3 +43,31 @@ TEST(FractionWording, OneDrawChoosesTheForm) {
         EXPECT_TRUE(sawDivided && sawLocative);
     }
 }
+
+TEST(FractionWording, ParsesBothFormsBackToTheFraction) {
+    struct Case {
+        std::string text;
+        std::optional<WordedFraction> fraction;
+    };
+    const Case cases[] = {
+        {"2 tam 3 bölü 5", WordedFraction{2, 3, 5}},
+        {"3 bölü 5", WordedFraction{0, 3, 5}},
+        {"6'da 1", WordedFraction{0, 1, 6}},
+        {locativeFractionWording(4, 2, 3), WordedFraction{4, 2, 3}},
+        {"12'de 13", WordedFraction{0, 13, 12}},
+        {"", std::nullopt},
+        {"bölü 5", std::nullopt},
+        {"2 tam", std::nullopt},
+        {"3 bölü 5 kesrini", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = parseFractionWording(c.text);
+        ASSERT_EQ(parsed.has_value(), c.fraction.has_value());
+        if (parsed) {
+            EXPECT_EQ(parsed->wholePart, c.fraction->wholePart);
+            EXPECT_EQ(parsed->numerator, c.fraction->numerator);
+            EXPECT_EQ(parsed->denominator, c.fraction->denominator);
+        }
+    }
+}
