@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 namespace {
 
 QString qt(std::string_view text) {
@@ -194,7 +196,9 @@ void TFormKalemtasEski::Button1Click() {
         return;
     }
     try {
-        writeSideBySideSheet(*kind, inputs(), context_.random, textSheetFileName);
+        // The whole path, so that a failure tells the teacher which folder it is in.
+        writeSideBySideSheet(*kind, inputs(), context_.random,
+                             std::filesystem::absolute(textSheetFileName).string());
     } catch (const PreparationRefused& refusal) {
         context_.dialogs.ShowMessage(refusal.what());
         return;
