@@ -4,7 +4,11 @@
 #include "common/Text.h"
 
 const char* locativeSuffix(int denominator) {
-    // Only the worded denominators 2 to 9 occur; of those, 6 and 9 take the back vowel.
+    // Only the worded denominators 2 to 9 occur; üç, dört and beş end in a voiceless
+    // consonant, altı and dokuz have a back vowel.
+    if (denominator >= 3 && denominator <= 5) {
+        return "'te ";
+    }
     return denominator == 6 || denominator == 9 ? "'da " : "'de ";
 }
 

@@ -1,4 +1,4 @@
-// The Turkish wording of a fraction as the sheet writes it: "2 tam 5'de 3" or
+// The Turkish wording of a fraction as the sheet writes it: "2 tam 5'te 3" or
 // "2 tam 3 bölü 5", the form chosen by one draw.
 #pragma once
 
@@ -8,7 +8,8 @@
 
 class Random;
 
-// "'da " for the denominators 6 and 9, "'de " for every other one.
+// "'te " for the denominators 3, 4 and 5 (üçte, dörtte, beşte), "'da " for 6 and 9, "'de "
+// for every other one.
 const char* locativeSuffix(int denominator);
 
 // The whole part (when not 0) with " tam ", then one R(2): 1 gives "a bölü b", 0 gives

@@ -238,7 +238,13 @@ def k402(r, a, b, rest):
 
 
 def k403(r, i, f, _):
-    return "%d,%d\u00f7%d,%d=" % four_decimals(r, i, f)
+    w1 = up_to_digits(r, i)
+    f1 = up_to_digits(r, f)
+    w2 = f2 = 0
+    while w2 == 0 and f2 == 0:
+        w2 = up_to_digits(r, i)
+        f2 = up_to_digits(r, f)
+    return f"{w1},{f1}\u00f7{w2},{f2}="
 
 
 def k404(r, i, f, _):
