@@ -36,11 +36,6 @@ public:
         return object.str();
     }
 
-    // What "Yazdır" prints: the operation's template, filled from the table.
-    std::vector<report::Report> pages() const override {
-        return {sheet_.filledPage(selection_.operation)};
-    }
-
 private:
     std::string window_;
 };

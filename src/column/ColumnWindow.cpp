@@ -25,9 +25,7 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
 }
 
 void ColumnWindow::ComboBox1Change() {
@@ -44,15 +42,17 @@ void ColumnWindow::ComboBox2Change() {
 // A failed preparation (a conversion error, the refused empty range) leaves the table
 // empty, runs no header step and leaves look and print as they were.
 void ColumnWindow::ButtonHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
+    prepareSheet();
 }
 
+// Changing ComboBox1 greys look and print, so the operation of the last preparation, which
+// chooses the template, is always the one ComboBox1 shows.
 void ColumnWindow::ButtonBakClick() {
-    previewPage(sheet_.filledPage(currentText(ComboBox1)));
+    previewSheet();
 }
 
 void ColumnWindow::ButtonYazdirClick() {
-    printPage(sheet_.filledPage(currentText(ComboBox1)));
+    printSheet();
 }
 
 ColumnSelection ColumnWindow::selection() const {

@@ -34,8 +34,6 @@ public:
             .add("columns", sheet_.columns())
             .str();
     }
-
-    std::vector<report::Report> pages() const override { return {sheet_.page()}; }
 };
 
 // The window enables "Yeni Hazırla" only with a kind, and for all but the two conversion

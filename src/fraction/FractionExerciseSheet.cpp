@@ -13,7 +13,8 @@ const std::vector<std::string>& exerciseColumnTexts() {
 
 FractionExerciseSheet::FractionExerciseSheet() : page_(makeFractionExerciseTemplate()) {}
 
-void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Random& random) {
+void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Dialogs&,
+                                    Random& random) {
     const ExerciseKind* kind = exerciseKindFromText(selection.exerciseKind);
     if (kind == nullptr) {
         throw std::invalid_argument("no exercise kind '" + selection.exerciseKind + "'");

@@ -3,13 +3,14 @@
 // sheet-header step.
 #pragma once
 
+#include "common/Dialogs.h"
+#include "common/Random.h"
 #include "fraction/FractionExerciseProblems.h"
+#include "report/PrintableSheet.h"
 #include "report/Report.h"
 
 #include <string>
 #include <vector>
-
-class Random;
 
 // The texts of the window's three lists, as selected.
 struct FractionExerciseSelection {
@@ -28,12 +29,15 @@ public:
     // Empties the table, runs the kind's generator (title included), fills the cells and
     // applies the column choice. Throws std::invalid_argument for a kind text that is not an
     // item, or a kind that needs a fraction kind without one; the window never passes those.
-    void prepare(const FractionExerciseSelection& selection, Random& random);
+    // It asks nothing, so the dialogs are not used.
+    void prepare(const FractionExerciseSelection& selection, Dialogs& dialogs, Random& random);
     // The teacher and date cells (QRLabel53, QRLabel54).
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     const ExerciseProblems& problems() const { return problems_; }
     const report::Report& page() const { return page_; }
+    // Look and print: the page as the preparation filled it.
+    std::vector<report::Report> pages() const { return {page_}; }
     std::string title() const;
     int columns() const;
 
@@ -41,3 +45,5 @@ private:
     ExerciseProblems problems_;
     report::Report page_;
 };
+
+static_assert(PrintableSheet<FractionExerciseSheet, FractionExerciseSelection>);

@@ -19,9 +19,7 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
     FormCreate();
 }
 
@@ -47,15 +45,15 @@ void TFormKalemtasKesirAlistirma::ComboBox2Change() {
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
+    prepareSheet();
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirBakClick() {
-    previewPage(sheet_.page());
+    previewSheet();
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirYazdirClick() {
-    printPage(sheet_.page());
+    printSheet();
 }
 
 FractionExerciseSelection TFormKalemtasKesirAlistirma::selection() const {

@@ -35,8 +35,6 @@ public:
             .addRaw("problems", jsonArray(problems))
             .str();
     }
-
-    std::vector<report::Report> pages() const override { return {sheet_.page()}; }
 };
 
 // The window enables "Yeni Hazırla" only with an operation and a kind, and for addition and

@@ -6,7 +6,8 @@
 
 FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPage()) {}
 
-void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Random& random) {
+void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Dialogs&,
+                                     Random& random) {
     FractionProblems.fill(FractionProblem{});
     if (const FractionOperationGenerator* generator = findFractionOperationGenerator(
             selection.operation, selection.kind, selection.denominators)) {

@@ -18,9 +18,7 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
     FormCreate();
 }
 
@@ -54,15 +52,15 @@ void TFormKalemtasKesir::ComboBox3Change() {
 }
 
 void TFormKalemtasKesir::ButtonKesirHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
+    prepareSheet();
 }
 
 void TFormKalemtasKesir::ButtonKesirBakClick() {
-    previewPage(sheet_.page());
+    previewSheet();
 }
 
 void TFormKalemtasKesir::ButtonKesirYazdirClick() {
-    printPage(sheet_.page());
+    printSheet();
 }
 
 FractionOperationSelection TFormKalemtasKesir::selection() const {

@@ -4,7 +4,6 @@
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
 #include "common/SheetFrame.h"
-#include "numbers/NumberPageLayout.h"
 #include "numbers/NumberSheet.h"
 
 namespace cli {
@@ -32,10 +31,14 @@ public:
             .str();
     }
 
-    // "Yazdır" sends one print job per copy: one page each.
+    // "Yazdır" sends one print job per copy: the sheet's pages once each.
     std::vector<report::Report> pages() const override {
-        const report::Report page = printableNumberPage(sheet_.page());
-        return std::vector<report::Report>(static_cast<std::size_t>(copyCount(selection_)), page);
+        const std::vector<report::Report> sheetPages = sheet_.pages();
+        std::vector<report::Report> copies;
+        for (int copy = copyCount(selection_); copy > 0; --copy) {
+            copies.insert(copies.end(), sheetPages.begin(), sheetPages.end());
+        }
+        return copies;
     }
 };
 

@@ -1,7 +1,6 @@
 #include "numbers/NumberExerciseWindow.h"
 
 #include "gui/ListTexts.h"
-#include "numbers/NumberPageLayout.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -30,9 +29,8 @@ TFormKalemtasSayilar::TFormKalemtasSayilar(AppContext& appContext, QWidget* pare
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
+    setCopiesPerPrint([this] { return copyCount(selection()); });
 }
 
 void TFormKalemtasSayilar::ComboBox1Change() {
@@ -47,19 +45,16 @@ void TFormKalemtasSayilar::ComboBox2Change() {
 }
 
 void TFormKalemtasSayilar::ButtonHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
+    prepareSheet();
 }
 
 void TFormKalemtasSayilar::ButtonBakClick() {
-    previewPage(printableNumberPage(sheet_.page()));
+    previewSheet();
 }
 
-// One print job per copy; the printer is never asked for copies itself.
+// One print job per copy of ComboBox4, as it stands when "Yazdır" is pressed.
 void TFormKalemtasSayilar::ButtonYazdirClick() {
-    const report::Report page = printableNumberPage(sheet_.page());
-    for (int copy = copyCount(selection()); copy > 0; --copy) {
-        printPage(page);
-    }
+    printSheet();
 }
 
 NumberSelection TFormKalemtasSayilar::selection() const {

@@ -4,6 +4,7 @@
 #include "common/SheetFrame.h"
 #include "common/Text.h"
 #include "numbers/NumberKinds.h"
+#include "numbers/NumberPageLayout.h"
 
 #include <cmath>
 #include <utility>
@@ -83,6 +84,10 @@ void NumberSheet::FillNumberSheet() {
         page_.cell(number_template::leftCellName(k)).setText(LeftItems[at]);
         page_.cell(number_template::rightCellName(k)).setText(RightItems[at]);
     }
+}
+
+std::vector<report::Report> NumberSheet::pages() const {
+    return {printableNumberPage(page_)};
 }
 
 int copyCount(const NumberSelection& selection) {

@@ -1,19 +1,18 @@
 #include "sidebyside/SideBySideWindow.h"
 
 #include "BuildInfo.h"
-#include "common/Errors.h"
+#include "common/GuardedPreparation.h"
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
 #include "gui/ListTexts.h"
+#include "gui/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -53,9 +52,7 @@ void setUpList(QComboBox* list, QLabel* label, const SideBySideInput& input) {
 } // namespace
 
 TFormKalemtasEski::TFormKalemtasEski(AppContext& appContext, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      context_(appContext) {
+    : QWidget(parent, fixedWindowFlags()), context_(appContext) {
     setObjectName(QStringLiteral("TFormKalemtasEski"));
     setWindowTitle(QString::fromUtf8(build::AuthorLabel));
     setFont(applicationFont());
@@ -69,9 +66,7 @@ TFormKalemtasEski::TFormKalemtasEski(AppContext& appContext, QWidget* parent)
     layout->addWidget(clientArea);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    fixSizeAndCentre(*this, size());
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     // Button1 is the window's default button: Enter in the count box presses it.
@@ -195,15 +190,11 @@ void TFormKalemtasEski::Button1Click() {
     if (kind == nullptr) {
         return;
     }
-    try {
-        // The whole path, so that a failure tells the teacher which folder it is in.
-        writeSideBySideSheet(*kind, inputs(), context_.random,
-                             std::filesystem::absolute(textSheetFileName).string());
-    } catch (const PreparationRefused& refusal) {
-        context_.dialogs.ShowMessage(refusal.what());
-        return;
-    } catch (const KalemtasError& error) {
-        context_.dialogs.ShowError(error.what());
+    // The whole path, so that a failure tells the teacher which folder it is in.
+    const std::string path = std::filesystem::absolute(textSheetFileName).string();
+    if (!prepareGuarded(context_.dialogs, [this, kind, &path] {
+            writeSideBySideSheet(*kind, inputs(), context_.random, path);
+        })) {
         return;
     }
     setLabelText(Label7, sideBySideCompletionText);
