@@ -11,7 +11,7 @@
 
 namespace cli {
 
-const std::string& Selection::value(const std::string& name) const {
+const std::string& OptionValues::value(const std::string& name) const {
     static const std::string empty;
     if (auto it = values_.find(name); it != values_.end()) {
         return it->second;
@@ -125,7 +125,7 @@ const WindowCommand& findCommand(const std::string& name) {
 
 struct Parsed {
     CommonOptions common;
-    Selection selection;
+    OptionValues values;
     std::string formatText = "json";
 };
 
@@ -141,7 +141,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
     Parsed parsed;
     for (const auto& option : command.options) {
         if (!option.defaultValue.empty()) {
-            parsed.selection.setDefault(option.name, option.defaultValue);
+            parsed.values.setDefault(option.name, option.defaultValue);
         }
     }
     std::vector<std::string> valid = commonOptionNames();
@@ -172,7 +172,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             if (inlineValue) {
                 throw UsageError(name + " bir değer almaz");
             }
-            parsed.selection.setFlag(name);
+            parsed.values.setFlag(name);
             continue;
         }
         std::string value;
@@ -184,7 +184,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             throw UsageError(name + " bir değer ister");
         }
         if (own) {
-            parsed.selection.set(name, value);
+            parsed.values.set(name, value);
         } else if (name == "--cevap") {
             parsed.common.answers.push_back(value);
         } else if (name == "--ogretmen") {
@@ -210,14 +210,6 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
 
 } // namespace
 
-std::string quotedList(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "\"" : ", \"") + item + "\"";
-    }
-    return out;
-}
-
 void requireItem(const std::string& option, const std::string& value,
                  const std::vector<std::string>& items) {
     for (const auto& item : items) {
@@ -225,16 +217,7 @@ void requireItem(const std::string& option, const std::string& value,
             return;
         }
     }
-    throw UsageError(option + ": geçerli değerler: " + quotedList(items) + ", verilen: '" + value +
-                     "'");
-}
-
-void requireGiven(const Selection& options, const std::string& option,
-                  const std::vector<std::string>& items) {
-    if (!options.given(option)) {
-        throw UsageError(option + " gereklidir; geçerli değerler: " + quotedList(items));
-    }
-    requireItem(option, options.value(option), items);
+    throw UsageError(notOfferedMessage(option, value, items));
 }
 
 JsonObject headerJson(const std::string& window, const report::Report& page, TemplateKind kind) {
@@ -264,7 +247,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const CommonOptions& common = parsed.common;
         const SheetHeader header{common.teacher,
                                  common.date ? *common.date : dateText(localToday())};
-        std::unique_ptr<Sheet> sheet = command.open(parsed.selection, header);
+        std::unique_ptr<HeadlessWindow> window = command.open(parsed.values, header);
 
         Random random;
         if (common.seed) {
@@ -277,16 +260,16 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         std::vector<report::Report> pages;
         for (int n = 0; n < common.sheets; ++n) {
             dialogs.rewind();
-            sheet->prepare(dialogs, random);
+            window->prepare(dialogs, random);
             switch (common.format) {
             case Format::Json:
-                bytes += sheet->json() + "\n";
+                bytes += window->json() + "\n";
                 break;
             case Format::Text:
-                bytes += sheet->text();
+                bytes += window->text();
                 break;
             case Format::Pdf:
-                for (auto& page : sheet->pages()) {
+                for (auto& page : window->pages()) {
                     pages.push_back(std::move(page));
                 }
                 break;

@@ -9,7 +9,8 @@
 
 namespace cli {
 
-template <typename WindowSheetType, typename SelectionType> class WindowSheet : public Sheet {
+template <typename WindowSheetType, typename SelectionType>
+class WindowSheet : public HeadlessWindow {
 public:
     template <typename... SheetArgs>
     WindowSheet(SelectionType selection, SheetHeader header, SheetArgs&&... sheetArgs)
