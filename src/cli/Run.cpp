@@ -85,6 +85,48 @@ Format parseFormat(const std::string& text, const WindowCommand& command) {
                      ", verilen: '" + text + "'");
 }
 
+constexpr std::size_t helpWidth = 80;
+
+// Display columns of UTF-8 text: one per character, Turkish letters included.
+std::size_t displayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The lead, then the text from column `indent` on, broken between words so that no line runs
+// past the help width; a lead that leaves less than two blanks stands on a line of its own.
+std::string helpEntry(const std::string& lead, std::size_t indent, std::string_view text) {
+    std::string out = lead;
+    std::size_t column = displayWidth(lead);
+    if (column + 2 > indent) {
+        out += "\n";
+        column = 0;
+    }
+    out += std::string(indent - column, ' ');
+    column = indent;
+    bool lineStart = true;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t to = std::min(text.find(' ', from), text.size());
+        const std::string_view word = text.substr(from, to - from);
+        if (!lineStart && column + 1 + displayWidth(word) > helpWidth) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += displayWidth(word);
+        lineStart = false;
+        from = to + 1;
+    }
+    return out + "\n";
+}
+
 std::string usageText() {
     std::string text =
         "Kullanım: kalemtas-sheet PENCERE [SEÇENEKLER]\n"
@@ -92,10 +134,13 @@ std::string usageText() {
         "seçeneklerden doldurur, \"Yeni Hazırla\"ya basar ve kâğıdı JSON, metin ya da PDF\n"
         "olarak yazar.\n\nPencereler:\n";
     for (const auto& command : windowCommands()) {
-        text += "  " + command.name + "\t" + command.description + "\n";
+        text += helpEntry("  " + command.name, 23, command.description);
         for (const auto& option : command.options) {
-            text += "      " + option.name + (option.takesValue ? " METİN" : "") + "\t" +
-                    option.help + "\n";
+            text += helpEntry("      " + option.name + (option.takesValue ? " METİN" : ""), 26,
+                              option.help);
+        }
+        for (const auto& line : command.helpLines) {
+            text += "        " + line + "\n";
         }
     }
     text += "\nOrtak seçenekler:\n"
@@ -108,19 +153,36 @@ std::string usageText() {
             "  --format json|text|pdf   çıktı biçimi (varsayılan json)\n"
             "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli)\n"
             "  --help             bu yardım metni\n"
-            "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n";
+            "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n"
+            "\nÖrnekler:\n"
+            "  kalemtas-sheet tam-sayfa --islem Toplama --ozellik \"Eldesiz Toplama\" \\\n"
+            "      --cevap 3 --seed 7 --format json\n"
+            "  kalemtas-sheet yarim-sayfa --islem Bölme \\\n"
+            "      --ozellik \"Temel bölme (2-3. sınıf)\" --cevap 5 --cevap 6 --cevap evet \\\n"
+            "      --format pdf --output bolme.pdf\n"
+            "  kalemtas-sheet yan-yana --tur 402 --sayi 20 --liste1 4 --liste2 2 --kutu \\\n"
+            "      --format text --output Kalemtas.txt\n"
+            "  kalemtas-sheet sayi-alistirmalari --islem \"Sayı Yazma\" --basamak 7 \\\n"
+            "      --sheets 30 --format pdf --output sinif.pdf\n";
     return text;
 }
 
-const WindowCommand& findCommand(const std::string& name) {
+std::vector<std::string> windowNames() {
     std::vector<std::string> names;
+    for (const auto& command : windowCommands()) {
+        names.push_back(command.name);
+    }
+    return names;
+}
+
+const WindowCommand& findCommand(const std::string& name) {
     for (const auto& command : windowCommands()) {
         if (command.name == name) {
             return command;
         }
-        names.push_back(command.name);
     }
-    throw UsageError("bilinmeyen pencere '" + name + "'; geçerli pencereler: " + quotedList(names));
+    throw UsageError("bilinmeyen pencere '" + name +
+                     "'; geçerli pencereler: " + quotedList(windowNames()));
 }
 
 struct Parsed {
@@ -231,9 +293,9 @@ JsonObject headerJson(const std::string& window, const report::Report& page, Tem
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const PdfWriter& writePdf) {
-    if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
-        (args.size() < 2 ? err : out) << usageText();
-        return args.size() < 2 ? 2 : 0;
+    if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
+        out << usageText();
+        return 0;
     }
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--help") {
@@ -242,6 +304,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
     }
     try {
+        if (args.size() < 2) {
+            throw UsageError("pencere gereklidir; geçerli pencereler: " +
+                             quotedList(windowNames()) + " (ayrıntılar için --help)");
+        }
         const WindowCommand& command = findCommand(args[1]);
         const Parsed parsed = parseOptions(command, args);
         const CommonOptions& common = parsed.common;
@@ -291,7 +357,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "kalemtas-sheet: " << e.what() << "\n";
         return 2;
     } catch (const KalemtasError& e) {
-        err << e.what() << "\n";
+        // The window's own message, as its message box would show it.
+        err << "kalemtas-sheet: " << e.what() << "\n";
         return 1;
     }
 }

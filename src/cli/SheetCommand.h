@@ -81,6 +81,7 @@ struct WindowCommand {
     std::string name;        // "tam-sayfa"
     std::string description; // Turkish, for --help
     std::vector<WindowOption> options;
+    std::vector<std::string> helpLines; // further lines of --help below the options
     std::vector<Format> formats;
     // Fills the window's controls from the option values. Throws UsageError, naming the valid
     // values, for a selection the window does not offer or one it requires and lacks.

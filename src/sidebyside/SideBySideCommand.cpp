@@ -10,8 +10,6 @@ namespace cli {
 
 namespace {
 
-constexpr std::size_t countLimit = 9; // Edit1 takes at most 9 characters
-
 class SideBySideCliSheet : public HeadlessWindow {
 public:
     SideBySideCliSheet(const SideBySideKind& kind, SideBySideInputs inputs)
@@ -60,9 +58,9 @@ std::unique_ptr<HeadlessWindow> openSideBySide(const OptionValues& options, cons
     const SideBySideKind& kind = chosenKind(options);
     SideBySideInputs inputs;
     inputs.count = options.value("--sayi");
-    if (inputs.count.size() > countLimit) {
-        throw UsageError("--sayi: alıştırma sayısı kutusu en çok 9 karakter alır, verilen: '" +
-                         inputs.count + "'");
+    if (inputs.count.size() > static_cast<std::size_t>(countLength)) {
+        throw UsageError("--sayi: alıştırma sayısı kutusu en çok " + decimal(countLength) +
+                         " karakter alır, verilen: '" + inputs.count + "'");
     }
     inputs.list1 = listItem(options, "--liste1", kind, kind.list1);
     inputs.list2 = listItem(options, "--liste2", kind, kind.list2);
@@ -75,6 +73,16 @@ std::unique_ptr<HeadlessWindow> openSideBySide(const OptionValues& options, cons
     return std::make_unique<SideBySideCliSheet>(kind, std::move(inputs));
 }
 
+// Each kind's code with its place in the "İşlemler" menu: "101  Toplama › Tek basamaklı …".
+std::vector<std::string> menuLines() {
+    std::vector<std::string> lines;
+    for (const auto& kind : sideBySideKinds()) {
+        lines.push_back(decimal(kind.code) + "  " + std::string(kind.group) + " › " +
+                        std::string(kind.item));
+    }
+    return lines;
+}
+
 } // namespace
 
 WindowCommand sideBySideCommand() {
@@ -82,12 +90,13 @@ WindowCommand sideBySideCommand() {
     command.name = "yan-yana";
     command.description = "yan yana metin alıştırmaları (Kalemtas.txt)";
     command.options = {
-        {"--tur", "alıştırma türü, menüdeki kod: 101 … 603", true, ""},
+        {"--tur", "alıştırma türü, menüdeki kod (aşağıda): 101 … 603", true, ""},
         {"--sayi", "alıştırma sayısı (Edit1)", true, ""},
         {"--liste1", "ilk listede seçilen değer (ComboBox1)", true, ""},
         {"--liste2", "ikinci listede seçilen değer (ComboBox2)", true, ""},
         {"--kutu", "onay kutusu işaretli (CheckBox1)", false, ""},
     };
+    command.helpLines = menuLines();
     command.formats = {Format::Json, Format::Text};
     command.open = openSideBySide;
     return command;
