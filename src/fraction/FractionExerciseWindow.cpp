@@ -22,8 +22,8 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
     FormCreate();
 }
 
-// The frame has already disabled the buttons and put today's date into Edit2; the lists'
-// rules fill the kind list, grey the fraction kind list and choose "İki Sütun".
+// The frame has already disabled the buttons and put today's date into Edit2; the lists
+// open as their rules say: the kinds filled, the fraction kinds greyed, "İki Sütun" chosen.
 void TFormKalemtasKesirAlistirma::FormCreate() {
     context.random.SeedRandom();
     openLists(fractionExerciseLists(), ruledLists());

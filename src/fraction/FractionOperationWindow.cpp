@@ -23,8 +23,8 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     FormCreate();
 }
 
-// The frame has already disabled the buttons and put today's date into Edit2; the lists'
-// rules have greyed the kind and denominator lists.
+// The frame has already disabled the buttons and put today's date into Edit2; the lists
+// open as their rules say, with the kind and denominator lists greyed.
 void TFormKalemtasKesir::FormCreate() {
     context.random.SeedRandom();
     openLists(fractionOperationLists(), ruledLists());

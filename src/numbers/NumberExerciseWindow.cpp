@@ -29,6 +29,7 @@ void TFormKalemtasSayilar::ComboBox1Change() {
     followChoice(numberExerciseLists(), ruledLists(), 0, *this);
 }
 
+// ComboBox2 is the third list from the top, below the digit count.
 void TFormKalemtasSayilar::ComboBox2Change() {
     followChoice(numberExerciseLists(), ruledLists(), 2, *this);
 }
