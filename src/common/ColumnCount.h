@@ -12,3 +12,8 @@ inline constexpr const char* TwoColumns = "İki Sütun";
 inline std::vector<std::string> columnCountTexts() {
     return {OneColumn, TwoColumns};
 }
+
+// The two items as kalemtas-sheet's help names them, the default last.
+inline std::string columnCountHelp() {
+    return std::string("\"") + OneColumn + "\" ya da \"" + TwoColumns + "\" (varsayılan)";
+}

@@ -45,7 +45,7 @@ const WindowLists& fractionExerciseLists() {
         {.control = "ComboBox3",
          .caption = "Sütun :",
          .option = "--sutun",
-         .help = "sütun sayısı (ComboBox3): \"Tek Sütun\" ya da \"İki Sütun\" (varsayılan)",
+         .help = "sütun sayısı (ComboBox3): " + columnCountHelp(),
          .items = columnCounts,
          .defaultItem = TwoColumns},
     };
