@@ -9,10 +9,11 @@
 namespace {
 
 // Standard error carries this tool's own one-line messages; the Qt runtime's notes about the
-// session (no runtime folder, font substitutions) are dropped, its critical errors kept.
+// session (no runtime folder, font substitutions) are dropped, its critical errors kept
+// after the command's name, as every line it writes there.
 void keepOnlyQtErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << message.toStdString() << '\n';
+        std::cerr << "kalemtas-sheet: " << message.toStdString() << '\n';
     }
 }
 

@@ -12,7 +12,7 @@ namespace cli {
 
 template <typename WindowSheetType, typename SelectionType>
 requires PrintableSheet<WindowSheetType, SelectionType>
-class WindowSheet : public Sheet {
+class WindowSheet : public HeadlessWindow {
 public:
     template <typename... SheetArgs>
     WindowSheet(SelectionType selection, SheetHeader header, SheetArgs&&... sheetArgs)

@@ -1,7 +1,8 @@
 #include "column/ColumnCommand.h"
 
+#include "cli/ListOptions.h"
 #include "cli/WindowSheet.h"
-#include "column/ColumnKinds.h"
+#include "column/ColumnLists.h"
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"
 #include "common/Json.h"
@@ -40,17 +41,10 @@ private:
     std::string window_;
 };
 
-// The window enables "Yeni Hazırla" only once an operation and one of its kinds are chosen.
-ColumnSelection readSelection(const Selection& options) {
-    requireGiven(options, "--islem", columnOperationTexts());
-    ColumnSelection selection{options.value("--islem"), options.value("--ozellik")};
-    const std::vector<std::string> kinds = columnKindTexts(selection.operation);
-    if (!options.given("--ozellik")) {
-        throw UsageError("--ozellik: \"" + selection.operation +
-                         "\" için gereklidir; geçerli değerler: " + quotedList(kinds));
-    }
-    requireItem("--ozellik", selection.kind, kinds);
-    return selection;
+// The operation and kind lists, as the window allows them to be chosen.
+ColumnSelection readSelection(const OptionValues& options) {
+    const ListChoices choices = chooseLists(columnLists(), options);
+    return {choices[0], choices[1]};
 }
 
 } // namespace
@@ -60,14 +54,10 @@ WindowCommand columnCommand(ColumnPage page, const std::string& name,
     WindowCommand command;
     command.name = name;
     command.description = description;
-    command.options = {
-        {"--islem", "işlem (ComboBox1): \"Toplama\", \"Çıkarma\", \"Çarpma\" ya da \"Bölme\"", true,
-         ""},
-        {"--ozellik", "işlemin türü (ComboBox2), ör. \"Eldesiz Toplama\"", true, ""},
-    };
+    command.options = listOptions(columnLists());
     command.formats = {Format::Json, Format::Pdf};
-    command.open = [page, name](const Selection& options,
-                                const SheetHeader& header) -> std::unique_ptr<Sheet> {
+    command.open = [page, name](const OptionValues& options,
+                                const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<ColumnCliSheet>(name, page, readSelection(options), header);
     };
     return command;

@@ -8,6 +8,8 @@
 #include "column/ColumnSheet.h"
 #include "gui/WorksheetFrame.h"
 
+#include <vector>
+
 class QComboBox;
 
 class ColumnWindow : public WorksheetFrame {
@@ -27,6 +29,8 @@ public:
     void ButtonYazdirClick();
 
 private:
+    // The lists in the order of their rules.
+    std::vector<QComboBox*> ruledLists() const;
     ColumnSelection selection() const;
 
     ColumnSheet sheet_;

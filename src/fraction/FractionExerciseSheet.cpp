@@ -6,11 +6,6 @@
 
 #include <stdexcept>
 
-const std::vector<std::string>& exerciseColumnTexts() {
-    static const std::vector<std::string> texts = {"Tek Sütun", "İki Sütun"};
-    return texts;
-}
-
 FractionExerciseSheet::FractionExerciseSheet() : page_(makeFractionExerciseTemplate()) {}
 
 void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Dialogs&,

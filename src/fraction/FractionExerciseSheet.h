@@ -19,9 +19,6 @@ struct FractionExerciseSelection {
     std::string columns;      // ComboBox3
 };
 
-// The items of the column list, "Tek Sütun" and "İki Sütun".
-const std::vector<std::string>& exerciseColumnTexts();
-
 class FractionExerciseSheet {
 public:
     FractionExerciseSheet();

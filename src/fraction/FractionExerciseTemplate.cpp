@@ -1,5 +1,6 @@
 #include "fraction/FractionExerciseTemplate.h"
 
+#include "common/ColumnCount.h"
 #include "common/SheetFrame.h"
 #include "fraction/StackedFraction.h"
 
@@ -112,9 +113,9 @@ void fillExerciseCells(report::Report& page, const ExerciseProblems& problems) {
 }
 
 void applyColumnChoice(report::Report& page, const std::string& columnText) {
-    if (columnText == "Tek Sütun") {
+    if (columnText == OneColumn) {
         setRightColumnEnabled(page, false);
-    } else if (columnText == "İki Sütun") {
+    } else if (columnText == TwoColumns) {
         setRightColumnEnabled(page, true);
     }
 }

@@ -1,4 +1,5 @@
 // kalemtas-sheet kesirler: the fraction operation window without a screen.
+#include "cli/ListOptions.h"
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
@@ -37,22 +38,11 @@ public:
     }
 };
 
-// The window enables "Yeni Hazırla" only with an operation and a kind, and for addition and
-// subtraction only with a denominator rule; for the other two its rule list is empty and
-// disabled, so a rule given with them is refused.
-FractionOperationSelection readSelection(const Selection& options) {
-    requireGiven(options, "--islem", fractionOperationTexts());
-    requireGiven(options, "--tam-basit", operandKindTexts());
-    const std::string& operation = options.value("--islem");
-    if (operationUsesDenominatorRule(operation)) {
-        requireGiven(options, "--payda", denominatorRuleTexts());
-    } else if (options.given("--payda")) {
-        throw UsageError("--payda: \"" + operation +
-                         "\" için payda seçilmez (liste boş ve kapalıdır); yalnızca \"Toplama\" "
-                         "ve \"Çıkarma\" için: " +
-                         quotedList(denominatorRuleTexts()));
-    }
-    return {operation, options.value("--tam-basit"), options.value("--payda")};
+// The three lists, as the window allows them to be chosen: for "Çarpma" and "Bölme" the
+// denominator list stays empty and greyed, so a rule given with them is refused.
+FractionOperationSelection readSelection(const OptionValues& options) {
+    const ListChoices choices = chooseLists(fractionOperationLists(), options);
+    return {choices[0], choices[1], choices[2]};
 }
 
 } // namespace
@@ -61,17 +51,10 @@ WindowCommand fractionOperationCommand() {
     WindowCommand command;
     command.name = windowName;
     command.description = "kesirlerle dört işlem (Kalemtas Kesir)";
-    command.options = {
-        {"--islem", "ComboBox1 \"İşlem :\": " + quotedList(fractionOperationTexts()), true, ""},
-        {"--tam-basit", "ComboBox2 \"Tam/Basit\": " + quotedList(operandKindTexts()), true, ""},
-        {"--payda",
-         "ComboBox3 \"Payda :\" (yalnızca Toplama ve Çıkarma): " +
-             quotedList(denominatorRuleTexts()),
-         true, ""},
-    };
+    command.options = listOptions(fractionOperationLists());
     command.formats = {Format::Json, Format::Pdf};
-    command.open = [](const Selection& options,
-                      const SheetHeader& header) -> std::unique_ptr<Sheet> {
+    command.open = [](const OptionValues& options,
+                      const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<FractionOperationCliSheet>(readSelection(options), header);
     };
     return command;

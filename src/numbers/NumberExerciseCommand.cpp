@@ -1,5 +1,6 @@
 // kalemtas-sheet sayi-alistirmalari: the number exercise window's lists filled from the
 // options, then the same preparation and header step as "Yeni Hazırla".
+#include "cli/ListOptions.h"
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
@@ -48,28 +49,12 @@ WindowCommand numberExerciseCommand() {
     WindowCommand command;
     command.name = "sayi-alistirmalari";
     command.description = "sayı alıştırmaları";
-    command.options = {
-        {"--islem", "işlem (ComboBox1), gerekli", true, ""},
-        {"--basamak", "basamak sayısı (ComboBox3), 1 … 9, varsayılan 3", true, "3"},
-        {"--sutun", "sütun (ComboBox2): \"Tek Sütun\" ya da \"İki Sütun\" (varsayılan)", true,
-         TwoColumns},
-        {"--kopya",
-         "yazdırma sayısı (ComboBox4), 1 … 20, varsayılan 1; pdf: kopya başına bir "
-         "sayfa",
-         true, "1"},
-    };
+    command.options = listOptions(numberExerciseLists());
     command.formats = {Format::Json, Format::Pdf};
-    command.open = [](const Selection& options,
-                      const SheetHeader& header) -> std::unique_ptr<Sheet> {
-        requireGiven(options, "--islem", kindItems());
-        NumberSelection selection;
-        selection.kind = options.value("--islem");
-        selection.digitCount = options.value("--basamak");
-        selection.columns = options.value("--sutun");
-        selection.copies = options.value("--kopya");
-        requireItem("--basamak", selection.digitCount, digitCountItems());
-        requireItem("--sutun", selection.columns, columnItems());
-        requireItem("--kopya", selection.copies, copyItems());
+    command.open = [](const OptionValues& options,
+                      const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
+        const ListChoices choices = chooseLists(numberExerciseLists(), options);
+        NumberSelection selection{choices[0], choices[1], choices[2], choices[3]};
         return std::make_unique<NumberExerciseCliSheet>(std::move(selection), header);
     };
     return command;

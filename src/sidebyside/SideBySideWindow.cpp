@@ -101,7 +101,7 @@ void TFormKalemtasEski::buildControls() {
     Edit1 = new QLineEdit(QStringLiteral("0"), c);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(8, 136, 65, 21);
-    Edit1->setMaxLength(9);
+    Edit1->setMaxLength(countLength);
     Label3 = makeLabel(c, "Label3", QStringLiteral("Alıştırma sayısı"), {80, 136}, "navy");
     ComboBox1 = makeList(c, "ComboBox1", {8, 168, 65, 21});
     Label4 = makeLabel(c, "Label4", {}, {80, 168}, "navy");

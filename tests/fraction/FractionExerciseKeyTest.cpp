@@ -1,5 +1,6 @@
 #include "fraction/FractionExerciseKey.h"
 #include "common/Random.h"
+#include "common/ScriptedDialogs.h"
 #include "fraction/FractionExerciseSheet.h"
 #include "fraction/FractionWording.h"
 
@@ -92,7 +93,8 @@ TEST(FractionExerciseKey, KeepsTheValueOfEveryDrawnProblem) {
                 FractionExerciseSheet sheet;
                 Random random;
                 random.seed(seed);
-                sheet.prepare({kind, fractionKind, "İki Sütun"}, random);
+                ScriptedDialogs dialogs;
+                sheet.prepare({kind, fractionKind, "İki Sütun"}, dialogs, random);
                 const auto key = fractionExerciseKey(sheet.problems(), kind);
                 for (int k = 1; k <= exerciseProblemCount; ++k) {
                     const ExerciseProblem& p = sheet.problems()[static_cast<std::size_t>(k)];

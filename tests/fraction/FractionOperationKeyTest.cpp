@@ -1,5 +1,6 @@
 #include "fraction/FractionOperationKey.h"
 #include "common/Random.h"
+#include "common/ScriptedDialogs.h"
 #include "fraction/FractionOperationSheet.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ TEST(FractionOperationKey, AnswersEverySheetOfEveryGenerator) {
                     FractionOperationSheet sheet;
                     Random random;
                     random.seed(seed);
-                    sheet.prepare({selection.operation, kind, rule}, random);
+                    ScriptedDialogs dialogs;
+                    sheet.prepare({selection.operation, kind, rule}, dialogs, random);
                     const auto key = fractionOperationKey(sheet.problems());
                     for (int k = 1; k <= fractionProblemCount; ++k) {
                         const auto& entry = key[static_cast<std::size_t>(k)];
