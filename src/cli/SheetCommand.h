@@ -6,8 +6,8 @@
 #include "common/Dialogs.h"
 #include "common/Json.h"
 #include "common/Random.h"
-#include "common/SheetFrame.h"
 #include "report/Report.h"
+#include "report/SheetFrame.h"
 
 #include <functional>
 #include <map>

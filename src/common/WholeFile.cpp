@@ -1,12 +1,11 @@
 #include "common/WholeFile.h"
 
-#include "common/Errors.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +44,21 @@ std::string shownName(const std::string& path) {
     return absolute.empty() ? path : absolute.string();
 }
 
+// The file a link leads to, followed to the end, so that the link stays a link and its target
+// is replaced; any other path as it is.
+std::string linkTarget(const std::string& path) {
+    std::filesystem::path file = path;
+    std::error_code error;
+    for (int links = 0; links < 40 && std::filesystem::is_symlink(file, error); ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) {
+            break;
+        }
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file.string();
+}
+
 } // namespace
 
 WholeFile::WholeFile(std::string path, std::string note)
@@ -53,23 +67,37 @@ WholeFile::WholeFile(std::string path, std::string note)
     if (::access(path_.c_str(), F_OK) == 0 && ::access(path_.c_str(), W_OK) != 0) {
         throwError(errno == EROFS ? reasonText(EROFS) : "dosya salt okunur");
     }
+    struct stat existing {};
+    const bool exists = ::stat(path_.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) {
+        // A device or a pipe cannot be replaced by a file: it is written straight through.
+        descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (descriptor_ < 0) {
+            throwError(reasonText(errno));
+        }
+        return;
+    }
+    target_ = linkTarget(path_);
     for (int attempt = 0;; ++attempt) {
         temporary_ =
-            path_ + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+            target_ + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
         descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor_ >= 0) {
-            return;
+            break;
         }
         if (errno != EEXIST) {
             throwError(reasonText(errno));
         }
+    }
+    if (exists && ::fchmod(descriptor_, existing.st_mode & 07777) != 0) {
+        fail(errno);
     }
 }
 
 WholeFile::~WholeFile() {
     if (descriptor_ >= 0) {
         ::close(descriptor_);
-        ::unlink(temporary_.c_str());
+        removeTemporary();
     }
 }
 
@@ -97,19 +125,20 @@ void WholeFile::flush() {
 
 void WholeFile::commit() {
     flush();
-    if (::fsync(descriptor_) != 0) {
+    const bool replacing = !temporary_.empty();
+    if (replacing && ::fsync(descriptor_) != 0) {
         fail(errno);
     }
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (::close(descriptor) != 0) {
         const int error = errno;
-        ::unlink(temporary_.c_str());
+        removeTemporary();
         throwError(reasonText(error));
     }
-    if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    if (replacing && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
-        ::unlink(temporary_.c_str());
+        removeTemporary();
         throwError(reasonText(error));
     }
 }
@@ -117,13 +146,24 @@ void WholeFile::commit() {
 void WholeFile::fail(int error) {
     ::close(descriptor_);
     descriptor_ = -1;
-    ::unlink(temporary_.c_str());
+    removeTemporary();
     throwError(reasonText(error));
 }
 
+void WholeFile::removeTemporary() const {
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+    }
+}
+
 void WholeFile::throwError(const std::string& reason) const {
-    throw KalemtasError("\"" + shownName(path_) + "\" dosyası yazılamadı: " + reason + "." +
-                        (note_.empty() ? "" : " " + note_));
+    throw fileWriteError(path_, reason, note_);
+}
+
+KalemtasError fileWriteError(const std::string& path, const std::string& reason,
+                             const std::string& note) {
+    return KalemtasError("\"" + shownName(path) + "\" dosyası yazılamadı: " + reason + "." +
+                         (note.empty() ? "" : " " + note));
 }
 
 void writeWholeFile(const std::string& path, std::string_view bytes) {

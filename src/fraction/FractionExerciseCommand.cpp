@@ -2,10 +2,10 @@
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
-#include "common/SheetFrame.h"
 #include "fraction/FractionExerciseDraw.h"
 #include "fraction/FractionExerciseGenerators.h"
 #include "fraction/FractionExerciseSheet.h"
+#include "report/SheetFrame.h"
 
 namespace cli {
 namespace {

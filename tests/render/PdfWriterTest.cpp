@@ -1,8 +1,8 @@
 // PDF output: each page on its own paper, fonts embedded, the file written whole or not at all.
-#include "report/PdfWriter.h"
+#include "render/PdfWriter.h"
 #include "common/Errors.h"
-#include "common/SheetFrame.h"
-#include "report/PdfTools.h"
+#include "report/SheetFrame.h"
+#include "support/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
