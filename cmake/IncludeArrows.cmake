@@ -7,7 +7,8 @@
 # configure time and stops with a message naming each file, the include and the missing
 # link. It also adds a build step that checks again whenever a source changes, so that an
 # include added later is caught without a fresh configure. Quoted includes are looked up
-# under the ROOTS, in order.
+# under the ROOTS, in order. Folders named in SEPARATE (folders of the first root, such as
+# common and report, both in the core) include nothing of each other.
 cmake_policy(VERSION 3.25) # also when run as a script by the build step
 
 # The targets that target links, directly or through others, the target itself included.
@@ -35,16 +36,27 @@ endfunction()
 # Reads the manifest's variables and stops with every broken arrow listed.
 function(_kalemtas_check_arrows)
     set(problems "")
+    list(GET arrow_roots 0 main_root)
     foreach(target IN LISTS arrow_targets)
         foreach(file IN LISTS "sources:${target}")
             if(NOT file MATCHES "\\.(h|cpp)$" OR NOT EXISTS "${file}")
                 continue()
             endif()
+            set(folder "")
+            file(RELATIVE_PATH relative "${main_root}" "${file}")
+            if(relative MATCHES "^([^/.][^/]*)/" AND CMAKE_MATCH_1 IN_LIST arrow_separate)
+                set(folder "${CMAKE_MATCH_1}")
+            endif()
             file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
             foreach(line IN LISTS lines)
                 set(owner "")
-                if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+                if(line MATCHES "include[ \t]*\"(([^\"/]+)/?[^\"]*)\"")
                     set(include "\"${CMAKE_MATCH_1}\"")
+                    if(folder AND NOT CMAKE_MATCH_2 STREQUAL folder
+                       AND CMAKE_MATCH_2 IN_LIST arrow_separate)
+                        string(APPEND problems "\n  ${file}: ${include}: ${folder} and "
+                            "${CMAKE_MATCH_2} include nothing of each other")
+                    endif()
                     foreach(root IN LISTS arrow_roots)
                         if(EXISTS "${root}/${CMAKE_MATCH_1}")
                             set(header "${root}/${CMAKE_MATCH_1}")
@@ -77,13 +89,15 @@ function(_kalemtas_check_arrows)
         endforeach()
     endforeach()
     if(problems)
-        message(FATAL_ERROR "A target includes what it does not link:${problems}")
+        message(FATAL_ERROR "These includes cross the arrows between the targets and folders "
+            "(cmake/IncludeArrows.cmake):${problems}")
     endif()
 endfunction()
 
 function(kalemtas_check_include_arrows)
-    cmake_parse_arguments(ARG "" "" "ROOTS;TARGETS" ${ARGN})
-    set(manifest "set(arrow_targets \"${ARG_TARGETS}\")\nset(arrow_roots \"${ARG_ROOTS}\")\n")
+    cmake_parse_arguments(ARG "" "" "ROOTS;TARGETS;SEPARATE" ${ARGN})
+    string(CONCAT manifest "set(arrow_targets \"${ARG_TARGETS}\")\n"
+        "set(arrow_roots \"${ARG_ROOTS}\")\nset(arrow_separate \"${ARG_SEPARATE}\")\n")
     set(all_files "")
     foreach(target IN LISTS ARG_TARGETS)
         get_target_property(base ${target} SOURCE_DIR)
