@@ -7,8 +7,8 @@
 #include "common/Json.h"
 #include "common/ListRules.h"
 #include "common/Random.h"
-#include "common/SheetFrame.h"
 #include "report/Report.h"
+#include "report/SheetFrame.h"
 
 #include <functional>
 #include <map>

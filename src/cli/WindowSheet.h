@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cli/SheetCommand.h"
-#include "report/PrintableSheet.h"
+#include "sheet/PrintableSheet.h"
 
 #include <utility>
 

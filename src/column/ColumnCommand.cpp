@@ -6,7 +6,7 @@
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"
 #include "common/Json.h"
-#include "common/SheetFrame.h"
+#include "report/SheetFrame.h"
 
 namespace cli {
 namespace {

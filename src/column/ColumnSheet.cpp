@@ -3,8 +3,8 @@
 #include "BuildInfo.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
-#include "common/SheetFrame.h"
 #include "common/Text.h"
+#include "report/SheetFrame.h"
 
 ColumnSheet::ColumnSheet(ColumnPage page)
     : page_(page), QuickRep1_(makeColumnTemplate(page)), QuickRep2_(makeDivisionTemplate(page)) {}

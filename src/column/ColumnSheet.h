@@ -9,7 +9,7 @@
 #include "column/ColumnProblems.h"
 #include "common/Dialogs.h"
 #include "common/Random.h"
-#include "report/PrintableSheet.h"
+#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
 
 #include <optional>

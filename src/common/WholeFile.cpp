@@ -237,20 +237,26 @@ void WholeFile::fail(int error) {
 }
 
 void WholeFile::throwError(const std::string& reason) const {
+    std::string note = through_ && written_ > 0 ? cannotTakeBack : "";
+    if (!note_.empty()) {
+        note += note.empty() ? "" : " ";
+        note += note_;
+    }
+    throw fileWriteError(path_, reason, note);
+}
+
+KalemtasError fileWriteError(const std::string& path, const std::string& reason,
+                             const std::string& note) {
     std::string message = "\"";
-    message += path_;
+    message += path;
     message += "\" dosyası yazılamadı: ";
     message += reason;
     message += ".";
-    for (const std::string_view sentence :
-         {std::string_view(through_ && written_ > 0 ? cannotTakeBack : ""),
-          std::string_view(note_)}) {
-        if (!sentence.empty()) {
-            message += " ";
-            message += sentence;
-        }
+    if (!note.empty()) {
+        message += " ";
+        message += note;
     }
-    throw KalemtasError(message);
+    return KalemtasError(message);
 }
 
 void writeWholeFile(const std::string& path, std::string_view bytes) {

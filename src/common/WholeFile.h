@@ -7,6 +7,8 @@
 // what was written, which its message then says.
 #pragma once
 
+#include "common/Errors.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -48,6 +50,11 @@ private:
     uid_t owner_ = 0;
     gid_t group_ = 0;
 };
+
+// The error of every file writer: the path as given, the reason in Turkish, then the note, if
+// any, as one line.
+KalemtasError fileWriteError(const std::string& path, const std::string& reason,
+                             const std::string& note = {});
 
 // Writes the bytes to the file through a WholeFile.
 void writeWholeFile(const std::string& path, std::string_view bytes);

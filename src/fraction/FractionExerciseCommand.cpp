@@ -3,9 +3,9 @@
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
-#include "common/SheetFrame.h"
 #include "fraction/FractionExerciseLists.h"
 #include "fraction/FractionExerciseSheet.h"
+#include "report/SheetFrame.h"
 
 namespace cli {
 namespace {

@@ -1,8 +1,8 @@
 #include "fraction/FractionExerciseSheet.h"
 
-#include "common/SheetFrame.h"
 #include "fraction/FractionExerciseGenerators.h"
 #include "fraction/FractionExerciseTemplate.h"
+#include "report/SheetFrame.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "fraction/FractionExerciseTemplate.h"
 
 #include "common/ColumnCount.h"
-#include "common/SheetFrame.h"
 #include "fraction/StackedFraction.h"
+#include "report/SheetFrame.h"
 
 #include <array>
 

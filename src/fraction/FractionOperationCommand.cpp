@@ -3,9 +3,9 @@
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
-#include "common/SheetFrame.h"
 #include "fraction/FractionOperationLists.h"
 #include "fraction/FractionOperationSheet.h"
+#include "report/SheetFrame.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "fraction/FractionOperationPage.h"
 
-#include "common/SheetFrame.h"
 #include "fraction/StackedFraction.h"
+#include "report/SheetFrame.h"
 
 #include <array>
 

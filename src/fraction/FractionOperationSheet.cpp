@@ -1,8 +1,8 @@
 #include "fraction/FractionOperationSheet.h"
 
-#include "common/SheetFrame.h"
 #include "fraction/FractionOperationGenerators.h"
 #include "fraction/FractionOperationPage.h"
+#include "report/SheetFrame.h"
 
 FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPage()) {}
 

@@ -6,7 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/Random.h"
 #include "fraction/FractionOperationProblems.h"
-#include "report/PrintableSheet.h"
+#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
 
 #include <string>

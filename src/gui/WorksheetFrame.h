@@ -6,7 +6,7 @@
 
 #include "gui/AppContext.h"
 #include "gui/WindowLayout.h"
-#include "report/PrintableSheet.h"
+#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
 
 #include <QWidget>

@@ -4,8 +4,9 @@
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
-#include "common/SheetFrame.h"
+#include "numbers/NumberPageLayout.h"
 #include "numbers/NumberSheet.h"
+#include "report/SheetFrame.h"
 
 namespace cli {
 namespace {

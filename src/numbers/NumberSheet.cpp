@@ -1,10 +1,10 @@
 #include "numbers/NumberSheet.h"
 
 #include "common/Dialogs.h"
-#include "common/SheetFrame.h"
 #include "common/Text.h"
 #include "numbers/NumberKinds.h"
 #include "numbers/NumberPageLayout.h"
+#include "report/SheetFrame.h"
 
 #include <cmath>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "common/Random.h"
 #include "numbers/NumberSelection.h"
 #include "numbers/NumberTemplate.h"
-#include "report/PrintableSheet.h"
+#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "report/PdfTools.h"
+#include "support/PdfTools.h"
 
 #include <array>
 #include <cstdio>

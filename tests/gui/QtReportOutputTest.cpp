@@ -1,9 +1,9 @@
 // Preview and printing: one job per print on the chosen printer, a notice when there is none,
 // and a preview window that waits for its closing without blocking the other windows.
-#include "report/QtReportOutput.h"
-#include "common/SheetFrame.h"
-#include "report/PdfTools.h"
-#include "report/PreviewWindow.h"
+#include "gui/QtReportOutput.h"
+#include "gui/PreviewWindow.h"
+#include "report/SheetFrame.h"
+#include "support/PdfTools.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "report/ReportPrinter.h"
+#include "gui/ReportPrinter.h"
 
-#include "report/Renderer.h"
+#include "render/PageLoop.h"
+#include "render/Renderer.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -46,21 +46,12 @@ void ReportPrinter::print(const std::vector<Report>& pages) const {
     }
     printer->setDocName(QString::fromStdString(pages.front().name));
     printer->setCopyCount(1);
-    setPaper(*printer, pages.front());
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
+    const bool printed =
+        paintPages(*printer, pages, [&printer](const Report& page) { setPaper(*printer, page); });
+    if (!printed) {
         notify(QStringLiteral("'%1' yazıcısına yazdırılamadı; kâğıt yazdırılmadı.")
                    .arg(printer->printerName()));
-        return;
     }
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            setPaper(*printer, pages[i]);
-            printer->newPage();
-        }
-        paintReport(painter, pages[i]);
-    }
-    painter.end();
 }
 
 std::unique_ptr<QPrinter> systemDefaultPrinter() {

@@ -1,4 +1,4 @@
-#include "common/SheetFrame.h"
+#include "report/SheetFrame.h"
 
 #include "BuildInfo.h"
 

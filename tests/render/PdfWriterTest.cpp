@@ -1,8 +1,8 @@
 // PDF output: each page on its own paper, fonts embedded, the file written whole or not at all.
-#include "report/PdfWriter.h"
+#include "render/PdfWriter.h"
 #include "common/Errors.h"
-#include "common/SheetFrame.h"
-#include "report/PdfTools.h"
+#include "report/SheetFrame.h"
+#include "support/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,26 +135,40 @@ TEST_F(LockedFolder, FailedWriteThrowsNamingTheFileAndLeavesTheEarlierFile) {
         FAIL() << "no error for a folder that cannot be written";
     } catch (const KalemtasError& e) {
         EXPECT_THAT(e.what(), HasSubstr(path));
-        EXPECT_THAT(e.what(), HasSubstr("yazılamadı"));
+        EXPECT_THAT(e.what(), HasSubstr("dosyası yazılamadı: bu klasöre yazma izniniz yok."));
     }
     EXPECT_EQ(contents(path), earlier);
 }
 
-TEST(PdfWriter, NoPagesIsAnErrorAndTouchesNothing) {
+// The PDF's failures read as those of every other file the program writes.
+TEST(PdfWriter, FailuresNameTheFileAndTheReasonAndTouchNothing) {
     QTemporaryDir dir;
-    const std::string path = pathIn(dir, "sheet.pdf");
-    report::writePdf({pageWithNumbers(TemplateKind::A4Column)}, path);
-    const QByteArray earlier = contents(path);
+    const std::string earlierPath = pathIn(dir, "sheet.pdf");
+    report::writePdf({pageWithNumbers(TemplateKind::A4Column)}, earlierPath);
+    const QByteArray earlier = contents(earlierPath);
+    const std::string missingFolder = pathIn(dir, "no/such/folder/sheet.pdf");
 
-    EXPECT_THROW(report::writePdf({}, path), KalemtasError);
-    EXPECT_EQ(contents(path), earlier);
-}
-
-TEST(PdfWriter, MissingFolderIsAnError) {
-    QTemporaryDir dir;
-    const std::string path = pathIn(dir, "no/such/folder/sheet.pdf");
-    EXPECT_THROW(report::writePdf({pageWithNumbers(TemplateKind::A4Column)}, path), KalemtasError);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    const struct {
+        std::string path;
+        std::vector<report::Report> pages;
+        std::string message;
+    } cases[] = {
+        {earlierPath, {}, "\"" + earlierPath + "\" dosyası yazılamadı: yazılacak sayfa yok."},
+        {missingFolder,
+         {pageWithNumbers(TemplateKind::A4Column)},
+         "\"" + missingFolder + "\" dosyası yazılamadı: klasör bulunamadı."},
+    };
+    for (const auto& c : cases) {
+        try {
+            report::writePdf(c.pages, c.path);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const KalemtasError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_EQ(contents(earlierPath), earlier);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(missingFolder)));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheet.pdf"});
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // default printer and saves them as a PDF file. It is an ordinary window, not a modal one.
 #pragma once
 
+#include "gui/ReportPrinter.h"
 #include "report/Report.h"
-#include "report/ReportPrinter.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // print job on the default printer. The printer and the message boxes can be handed in.
 #pragma once
 
-#include "report/ReportOutput.h"
-#include "report/ReportPrinter.h"
+#include "gui/ReportOutput.h"
+#include "gui/ReportPrinter.h"
 
 namespace report {
 

@@ -1,6 +1,6 @@
-#include "report/Renderer.h"
+#include "render/Renderer.h"
 
-#include "report/ReportFonts.h"
+#include "render/ReportFonts.h"
 
 #include <QPageSize>
 #include <QPaintDevice>

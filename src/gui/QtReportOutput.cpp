@@ -1,6 +1,6 @@
-#include "report/QtReportOutput.h"
+#include "gui/QtReportOutput.h"
 
-#include "report/PreviewWindow.h"
+#include "gui/PreviewWindow.h"
 
 #include <QEventLoop>
 

@@ -1,8 +1,8 @@
-#include "report/PreviewWindow.h"
+#include "gui/PreviewWindow.h"
 
 #include "common/Errors.h"
-#include "report/PdfWriter.h"
-#include "report/Renderer.h"
+#include "render/PdfWriter.h"
+#include "render/Renderer.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 // Rendering: where each kind of cell puts its ink on the page, read back from an image.
-#include "report/Renderer.h"
-#include "common/SheetFrame.h"
+#include "render/Renderer.h"
+#include "report/SheetFrame.h"
 #include "support/PageInk.h"
 
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "report/ReportFonts.h"
+#include "render/ReportFonts.h"
 
 #include <QString>
 
