@@ -9,8 +9,8 @@
 #include "column/ColumnProblems.h"
 #include "common/Dialogs.h"
 #include "common/Random.h"
-#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <optional>
 #include <string>

@@ -6,8 +6,8 @@
 #include "common/Dialogs.h"
 #include "common/Random.h"
 #include "fraction/FractionExerciseProblems.h"
-#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <string>
 #include <vector>

@@ -6,8 +6,8 @@
 
 #include "gui/AppContext.h"
 #include "gui/WindowLayout.h"
-#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 #include "common/Random.h"
 #include "numbers/NumberSelection.h"
 #include "numbers/NumberTemplate.h"
-#include "sheet/PrintableSheet.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <array>
 #include <string>
