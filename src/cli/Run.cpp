@@ -329,7 +329,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             window->prepare(dialogs, random);
             switch (common.format) {
             case Format::Json:
-                bytes += window->json() + "\n";
+                bytes += window->jsonObject().str() + "\n";
                 break;
             case Format::Text:
                 bytes += window->text();

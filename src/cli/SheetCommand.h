@@ -69,10 +69,14 @@ public:
     virtual ~HeadlessWindow() = default;
     // One preparation; throws KalemtasError as the window's preparation would fail.
     virtual void prepare(Dialogs& dialogs, Random& random) = 0;
-    // The prepared sheet as one JSON object (one line, no line end).
-    virtual std::string json() const = 0;
+    // The prepared sheet as one JSON object.
+    virtual JsonObject jsonObject() const = 0;
+    // The answer key's keys, added after the sheet's own ("key", or "leftKey" and "rightKey").
+    virtual void addKey(JsonObject&) const {}
     // The pages that "Yazdır" would print (one per copy).
     virtual std::vector<report::Report> pages() const { return {}; }
+    // The answer key's pages, one per sheet (not per copy).
+    virtual std::vector<report::Report> keyPages() const { return {}; }
     // The bytes of the text sheet file.
     virtual std::string text() const { return {}; }
 };

@@ -25,6 +25,7 @@ public:
     }
 
     std::vector<report::Report> pages() const override { return sheet_.pages(); }
+    std::vector<report::Report> keyPages() const override { return sheet_.keyPages(); }
 
 protected:
     SelectionType selection_;

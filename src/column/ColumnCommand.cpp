@@ -17,7 +17,7 @@ public:
                    SheetHeader header)
         : WindowSheet(std::move(selection), std::move(header), page), window_(std::move(window)) {}
 
-    std::string json() const override {
+    JsonObject jsonObject() const override {
         std::vector<std::string> problems;
         for (int k = 1; k <= columnProblemCount; ++k) {
             const ColumnProblem& p = sheet_.problems()[static_cast<std::size_t>(k)];
@@ -34,7 +34,7 @@ public:
         } else {
             object.addNull("sign").addNull("ruleWidth");
         }
-        return object.str();
+        return object;
     }
 
 private:

@@ -99,3 +99,8 @@ std::vector<report::Report> ColumnSheet::pages() const {
     }
     return {FillColumnSheet()};
 }
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> ColumnSheet::keyPages() const {
+    return {};
+}

@@ -54,6 +54,8 @@ public:
     // otherwise QuickRep1), filled from the table. The templates themselves keep empty
     // number cells.
     std::vector<report::Report> pages() const;
+    // The answer key: the sheet's page with every answer where the pupil writes it.
+    std::vector<report::Report> keyPages() const;
 
     ColumnPage page() const { return page_; }
     const ColumnProblems& problems() const { return ColumnProblems_; }

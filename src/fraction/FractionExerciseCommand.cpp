@@ -17,7 +17,7 @@ class FractionExerciseCliSheet
 public:
     using WindowSheet::WindowSheet;
 
-    std::string json() const override {
+    JsonObject jsonObject() const override {
         std::vector<std::string> problems;
         for (int k = 1; k <= exerciseProblemCount; ++k) {
             const ExerciseProblem& p = sheet_.problems()[k];
@@ -31,8 +31,7 @@ public:
         return headerJson(windowName, sheet_.page(), TemplateKind::Fraction)
             .add("title", sheet_.title())
             .addRaw("problems", jsonArray(problems))
-            .add("columns", sheet_.columns())
-            .str();
+            .add("columns", sheet_.columns());
     }
 };
 

@@ -41,3 +41,8 @@ std::string FractionExerciseSheet::title() const {
 int FractionExerciseSheet::columns() const {
     return shownColumns(page_);
 }
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> FractionExerciseSheet::keyPages() const {
+    return {};
+}

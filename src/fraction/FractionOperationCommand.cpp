@@ -19,7 +19,7 @@ class FractionOperationCliSheet
 public:
     using WindowSheet::WindowSheet;
 
-    std::string json() const override {
+    JsonObject jsonObject() const override {
         std::vector<std::string> problems;
         for (int k = 1; k <= fractionProblemCount; ++k) {
             const FractionProblem& p = sheet_.problems()[static_cast<std::size_t>(k)];
@@ -33,8 +33,7 @@ public:
                                    .str());
         }
         return headerJson(windowName, sheet_.page(), TemplateKind::Fraction)
-            .addRaw("problems", jsonArray(problems))
-            .str();
+            .addRaw("problems", jsonArray(problems));
     }
 };
 

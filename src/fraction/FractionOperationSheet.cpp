@@ -22,3 +22,8 @@ void FractionOperationSheet::applyHeader(const std::string& teacherName,
                                          const std::string& dateText) {
     applySheetHeader(page_, TemplateKind::Fraction, teacherName, dateText);
 }
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> FractionOperationSheet::keyPages() const {
+    return {};
+}

@@ -34,6 +34,8 @@ public:
     const report::Report& page() const { return page_; }
     // Look and print: the page as the preparation filled it.
     std::vector<report::Report> pages() const { return {page_}; }
+    // The answer key: the sheet's page with every answer where the pupil writes it.
+    std::vector<report::Report> keyPages() const;
 
 private:
     FractionProblemTable FractionProblems;

@@ -23,14 +23,13 @@ class NumberExerciseCliSheet : public WindowSheet<NumberSheet, NumberSelection> 
 public:
     using WindowSheet::WindowSheet;
 
-    std::string json() const override {
+    JsonObject jsonObject() const override {
         const report::Report& page = sheet_.page();
         return headerJson("sayi-alistirmalari", page, TemplateKind::Number)
             .add("title", page.cell(number_template::TitleCell).text())
             .addRaw("leftItems", jsonStringArray(cellTexts(page, number_template::leftCellName)))
             .addRaw("rightItems", jsonStringArray(cellTexts(page, number_template::rightCellName)))
-            .add("leftColumnWidth", sheet_.leftColumnWidth())
-            .str();
+            .add("leftColumnWidth", sheet_.leftColumnWidth());
     }
 
     // "Yazdır" sends one print job per copy: the sheet's pages once each.

@@ -93,3 +93,8 @@ std::vector<report::Report> NumberSheet::pages() const {
 int copyCount(const NumberSelection& selection) {
     return StrToInt(selection.copies);
 }
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> NumberSheet::keyPages() const {
+    return {};
+}

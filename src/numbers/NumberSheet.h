@@ -44,6 +44,8 @@ public:
     // Look and print: one page, the filled sheet as it is drawn (printableNumberPage). The
     // window prints it once per copy.
     std::vector<report::Report> pages() const;
+    // The answer key: the sheet's page with every answer where the pupil writes it.
+    std::vector<report::Report> keyPages() const;
 
     // Positions 1 … 24; position 0 is never used.
     std::array<std::string, number_template::rowCount + 1> LeftItems;

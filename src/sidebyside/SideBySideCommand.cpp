@@ -18,11 +18,8 @@ public:
     void prepare(Dialogs&, Random& random) override {
         lines_ = prepareSideBySideLines(kind_, inputs_, random);
     }
-    std::string json() const override {
-        return JsonObject()
-            .add("window", "yan-yana")
-            .addRaw("lines", jsonStringArray(lines_))
-            .str();
+    JsonObject jsonObject() const override {
+        return JsonObject().add("window", "yan-yana").addRaw("lines", jsonStringArray(lines_));
     }
     std::string text() const override { return textSheetBytes(lines_); }
 

@@ -40,6 +40,7 @@ struct RecordingSheet {
         page.name = "sheet " + std::to_string(headers.size());
         return {page};
     }
+    std::vector<report::Report> keyPages() const { return {}; }
 
     std::function<void()> preparation = [] {};
     std::vector<std::string> preparedFrom;
