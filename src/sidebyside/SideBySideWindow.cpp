@@ -5,6 +5,7 @@
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
 #include "gui/ListTexts.h"
+#include "gui/PreparationProgress.h"
 #include "gui/WindowChrome.h"
 
 #include <QCheckBox>
@@ -192,8 +193,11 @@ void TFormKalemtasEski::Button1Click() {
     }
     // The whole path, so that a failure tells the teacher which folder it is in.
     const std::string path = std::filesystem::absolute(textSheetFileName).string();
-    if (!prepareGuarded(context_.dialogs, [this, kind, &path] {
-            writeSideBySideSheet(*kind, inputs(), context_.random, path);
+    PreparationProgress progress(this, QStringLiteral("Ödev hazırlanıyor…"));
+    if (!prepareGuarded(context_.dialogs, [this, kind, &path, &progress] {
+            writeSideBySideSheet(
+                *kind, inputs(), context_.random, path,
+                [&progress](int done, int count) { progress.report(done, count); });
         })) {
         return;
     }

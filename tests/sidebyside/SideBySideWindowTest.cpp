@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -514,4 +515,34 @@ TEST_F(SideBySideWindow, AFileTheDesktopCannotOpenIsNamedForTheTeacher) {
     EXPECT_NE(t.dialogs.messages[0].find("\"" + where + "\""), std::string::npos)
         << t.dialogs.messages[0];
     EXPECT_TRUE(std::filesystem::exists(where));
+}
+
+// A count no teacher means to wait for: past a second a progress box offers "İptal", and
+// cancelling keeps the previous file byte for byte, with no message and nothing opened.
+TEST_F(SideBySideWindow, CancellingALongPreparationKeepsThePreviousFile) {
+    prepareBasicDivision("7");
+    const std::string previous = contents("Kalemtas.txt");
+    chooseKind(w, "Ölçüler", "Zaman");
+    w.Edit1->setText(QStringLiteral("100000000"));
+    t.opened.clear();
+    bool sawProgress = false;
+    QTimer cancel;
+    cancel.setInterval(50);
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto* box = w.findChild<QProgressDialog*>(QStringLiteral("preparationProgress"));
+        if (box != nullptr && box->isVisible()) {
+            sawProgress = true;
+            box->cancel();
+        }
+    });
+    cancel.start();
+    w.Button1->click();
+    cancel.stop();
+    EXPECT_TRUE(sawProgress);
+    EXPECT_EQ(contents("Kalemtas.txt"), previous);
+    EXPECT_TRUE(t.dialogs.errors.empty());
+    EXPECT_TRUE(t.dialogs.messages.empty());
+    EXPECT_TRUE(t.opened.empty());
+    EXPECT_TRUE(w.Label7->isHidden());
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"Kalemtas.txt"});
 }
