@@ -34,7 +34,8 @@ public:
     // sign and header cells.
     void prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random);
 
-    // The teacher and date cells of both templates.
+    // The teacher and date cells of both templates, and their title from the window's
+    // caption, the prepared kind and the date.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     // Every rule of QuickRep1 becomes width pixels long, ending at the number cells' right
@@ -62,6 +63,7 @@ private:
     ColumnAnswers ask(const ColumnKind& kind, Dialogs& dialogs) const;
 
     ColumnPage page_;
+    ColumnSelection prepared_; // the kind of the sheet, for its title
     ColumnProblems ColumnProblems_;
     std::optional<RuleAndSign> lastRuleAndSign_;
     report::Report QuickRep1_;

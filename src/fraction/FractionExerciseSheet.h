@@ -29,7 +29,8 @@ public:
     // applies the column choice. Throws std::invalid_argument for a kind text that is not an
     // item, or a kind that needs a fraction kind without one; the window never passes those.
     void prepare(const FractionExerciseSelection& selection, Random& random);
-    // The teacher and date cells (QRLabel53, QRLabel54).
+    // The teacher and date cells (QRLabel53, QRLabel54), and the page's title from the
+    // window's caption, the prepared kinds and the date.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     const ExerciseProblems& problems() const { return problems_; }
@@ -38,6 +39,7 @@ public:
     int columns() const;
 
 private:
+    FractionExerciseSelection prepared_; // the kind of the sheet, for its title
     ExerciseProblems problems_;
     report::Report page_;
 };

@@ -23,13 +23,15 @@ public:
     // Empties the table, runs the matching generator for entries 1 to 26 (none when no row
     // matches, leaving the problems empty) and copies the table into the page.
     void prepare(const FractionOperationSelection& selection, Random& random);
-    // Teacher and date cells of the page.
+    // Teacher and date cells of the page, and its title from the window's caption, the
+    // prepared lists and the date.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     const FractionProblemTable& problems() const { return FractionProblems; }
     const report::Report& page() const { return page_; }
 
 private:
+    FractionOperationSelection prepared_; // the kind of the sheet, for its title
     FractionProblemTable FractionProblems;
     report::Report page_;
 };

@@ -117,6 +117,6 @@ void WorksheetFrame::previewPage(const report::Report& page) {
     context.output.Preview(page);
 }
 
-void WorksheetFrame::printPage(const report::Report& page) {
-    context.output.Print(page);
+void WorksheetFrame::printPage(const report::Report& page, int copies) {
+    context.output.Print(page, copies);
 }

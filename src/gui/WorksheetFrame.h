@@ -63,7 +63,8 @@ protected:
     std::string dateText() const;
 
     void previewPage(const report::Report& page);
-    void printPage(const report::Report& page);
+    // One print job per copy, and at most one message for them all.
+    void printPage(const report::Report& page, int copies = 1);
 
     AppContext& context;
 };

@@ -54,12 +54,10 @@ void TFormKalemtasSayilar::ButtonBakClick() {
     previewPage(printableNumberPage(sheet_.page()));
 }
 
-// One print job per copy; the printer is never asked for copies itself.
+// One print job per copy; the printer is never asked for copies itself, and a missing
+// printer is told once for all of them.
 void TFormKalemtasSayilar::ButtonYazdirClick() {
-    const report::Report page = printableNumberPage(sheet_.page());
-    for (int copy = copyCount(selection()); copy > 0; --copy) {
-        printPage(page);
-    }
+    printPage(printableNumberPage(sheet_.page()), copyCount(selection()));
 }
 
 NumberSelection TFormKalemtasSayilar::selection() const {

@@ -67,7 +67,7 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Kalemtas"));
-        writer.setTitle(QString::fromStdString(pages.front().name));
+        writer.setTitle(QString::fromStdString(pages.front().documentTitle()));
         writer.setPageLayout(paperLayout(pages.front()));
         QPainter painter;
         if (!painter.begin(&writer)) {
