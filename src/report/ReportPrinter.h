@@ -6,14 +6,13 @@
 
 #include "report/Report.h"
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QPrinter;
 
 namespace report {
 

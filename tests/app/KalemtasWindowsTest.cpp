@@ -231,3 +231,88 @@ TEST(KalemtasWindows, EveryChosenItemIsShownWholeInItsClosedList) {
         EXPECT_EQ(cut, std::set<std::string>{});
     }
 }
+
+namespace {
+
+// One choice of the teacher's in a window's drop-down list.
+struct ListChoice {
+    const char* list;
+    const char* item;
+};
+
+void chooseIn(QWidget* window, const std::vector<ListChoice>& choices) {
+    for (const ListChoice& c : choices) {
+        auto* list = window->findChild<QComboBox*>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr) << c.list;
+        const int index = list->findText(QString::fromUtf8(c.item));
+        ASSERT_GE(index, 0) << c.item;
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+}
+
+} // namespace
+
+// The print job says what the sheet is: the window's caption, the kind it was prepared with
+// (a list changed afterwards does not rename it) and the date as the sheet shows it.
+TEST(KalemtasWindows, EveryPrintedSheetIsNamedByItsWindowItsKindAndItsDate) {
+    const struct {
+        std::unique_ptr<QWidget> KalemtasWindows::*window;
+        const char* buttons; // "ButtonKesir" or "Button"
+        std::vector<ListChoice> choices;
+        const char* date; // typed into Edit2, or none
+        std::vector<ListChoice> afterPreparing;
+        const char* title;
+    } cases[] = {
+        {&KalemtasWindows::FormKalemtasAltAltaTamSayfa,
+         "Button",
+         {{"ComboBox1", "Toplama"}, {"ComboBox2", "Eldesiz Toplama"}},
+         nullptr,
+         {{"ComboBox2", "Eldeli Toplama (Basit)"}},
+         "Tam Sayfa - Toplama, Eldesiz Toplama - 05/03/2008"},
+        {&KalemtasWindows::FormKalemtasAltAlta,
+         "Button",
+         {{"ComboBox1", "Bölme"}, {"ComboBox2", "Temel bölme (2-3. sınıf)"}},
+         "12/04/2009",
+         {},
+         "Yarım Sayfa - Bölme, Temel bölme (2-3. sınıf) - 12/04/2009"},
+        {&KalemtasWindows::FormKalemtasKesir,
+         "ButtonKesir",
+         {{"ComboBox1", "Çıkarma"},
+          {"ComboBox2", "Tam Sayılı Kesir"},
+          {"ComboBox3", "Paydaları Farklı"}},
+         nullptr,
+         {},
+         "Kalemtas Kesir - Çıkarma, Tam Sayılı Kesir, Paydaları Farklı - 05/03/2008"},
+        {&KalemtasWindows::FormKalemtasKesirAlistirma,
+         "ButtonKesir",
+         {{"ComboBox1", "Sadeleştirme"}, {"ComboBox2", "Basit Kesir"}},
+         nullptr,
+         {},
+         "Kesir Alıştırmaları - Sadeleştirme, Basit Kesir - 05/03/2008"},
+        {&KalemtasWindows::FormKalemtasSayilar,
+         "Button",
+         {{"ComboBox1", "Karşılaştırma"}},
+         "",
+         {{"ComboBox2", "Tek Sütun"}},
+         "Sayı Alıştırmaları - Karşılaştırma"},
+    };
+    for (const auto& c : cases) {
+        Started s;
+        QWidget* window = (s.windows.*c.window).get();
+        SCOPED_TRACE(window->objectName().toStdString());
+        chooseIn(window, c.choices);
+        if (c.date != nullptr) {
+            window->findChild<QLineEdit*>("Edit2")->setText(QString::fromUtf8(c.date));
+        }
+        window->findChild<QPushButton*>(QString::fromLatin1(c.buttons) + "Hazirla")->click();
+        chooseIn(window, c.afterPreparing);
+        auto* print = window->findChild<QPushButton*>(QString::fromLatin1(c.buttons) + "Yazdir");
+        ASSERT_TRUE(print->isEnabled());
+        print->click();
+        ASSERT_EQ(s.t.output.printed.size(), 1u);
+        EXPECT_EQ(s.t.output.printed[0].documentTitle(), c.title);
+        EXPECT_TRUE(
+            s.t.output.printed[0].documentTitle().starts_with(window->windowTitle().toStdString()));
+    }
+}
