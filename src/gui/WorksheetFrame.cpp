@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
+#include "gui/Keyboard.h"
 #include "gui/Panels.h"
 
 #include <QComboBox>
@@ -32,6 +33,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     button->setObjectName(name);
     button->setGeometry(box);
     button->setEnabled(false);
+    pressWithEnter(button);
     return button;
 }
 
@@ -85,6 +87,9 @@ QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText
     list->setGeometry(box);
     list->addItems(items);
     list->setCurrentIndex(-1);
+    // The frame's edits and buttons were made before the window's lists, which stand above
+    // them.
+    orderTabsTopToBottom(this);
     return list;
 }
 

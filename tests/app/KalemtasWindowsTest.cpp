@@ -2,6 +2,7 @@
 #include "app/ReleaseDate.h"
 #include "gui/DropDownList.h"
 #include "support/ClockSeed.h"
+#include "support/Keys.h"
 #include "support/ListRoom.h"
 #include "support/TestContext.h"
 
@@ -315,4 +316,53 @@ TEST(KalemtasWindows, EveryPrintedSheetIsNamedByItsWindowItsKindAndItsDate) {
         EXPECT_TRUE(
             s.t.output.printed[0].documentTitle().starts_with(window->windowTitle().toStdString()));
     }
+}
+
+// Tab follows each window from top to bottom: the lists, the teacher and date edits (and in
+// the number window the copies below them), then the buttons from left to right.
+TEST(KalemtasWindows, TabFollowsEveryWindowFromTopToBottom) {
+    const char* columnWindow =
+        "ComboBox1, ComboBox2, Edit1, Edit2, ButtonHazirla, ButtonBak, ButtonYazdir";
+    const char* fractionWindow = "ComboBox1, ComboBox2, ComboBox3, Edit1, Edit2, "
+                                 "ButtonKesirHazirla, ButtonKesirBak, ButtonKesirYazdir";
+    const struct {
+        std::unique_ptr<QWidget> KalemtasWindows::*window;
+        const char* order;
+    } cases[] = {
+        {&KalemtasWindows::FormKalemtasAltAltaTamSayfa, columnWindow},
+        {&KalemtasWindows::FormKalemtasAltAlta, columnWindow},
+        {&KalemtasWindows::FormKalemtasKesir, fractionWindow},
+        {&KalemtasWindows::FormKalemtasKesirAlistirma, fractionWindow},
+        {&KalemtasWindows::FormKalemtasSayilar,
+         "ComboBox1, ComboBox3, ComboBox2, Edit1, Edit2, "
+         "ComboBox4, ButtonHazirla, ButtonBak, ButtonYazdir"},
+        {&KalemtasWindows::FormKalemtasEski, "Edit1, ComboBox1, ComboBox2, CheckBox1, Button1"},
+    };
+    Started s;
+    for (const auto& c : cases) {
+        QWidget* window = (s.windows.*c.window).get();
+        EXPECT_EQ(tabOrder(window), c.order) << window->objectName().toStdString();
+    }
+    EXPECT_EQ(tabOrder(s.windows.FormKalemtasAna.get()),
+              "Button1Sinif, ButtonSayilar, ButtonKesir, ButtonKAlistirma, ButtonEski, "
+              "ButtonYeni, ButtonHakkinda, Tikla");
+}
+
+// Tab really walks that way: the number window opens with the focus on its first list, and
+// Tab goes down from there.
+TEST(KalemtasWindows, TabKeyMovesDownTheNumberWindow) {
+    Started s;
+    QWidget* window = s.windows.FormKalemtasSayilar.get();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NE(window->focusWidget(), nullptr);
+    QStringList reached{window->focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        reached << window->focusWidget()->objectName();
+    }
+    // The buttons are off until a sheet is prepared, so Tab passes them by.
+    EXPECT_EQ(reached.join(", ").toStdString(),
+              "ComboBox1, ComboBox3, ComboBox2, Edit1, Edit2, ComboBox4");
 }

@@ -1,5 +1,6 @@
 #include "gui/WorksheetFrame.h"
 #include "common/Errors.h"
+#include "support/Keys.h"
 #include "support/TestContext.h"
 
 #include <QComboBox>
@@ -94,6 +95,25 @@ TEST(WorksheetFrame, EachWindowStartsWithItsFrame) {
             EXPECT_TRUE(frame.rect().contains(child->geometry()))
                 << child->objectName().toStdString();
         }
+    }
+}
+
+// Enter presses the focused button, as on Windows; in Qt only dialogs do that by themselves.
+TEST(WorksheetFrame, EnterPressesTheFocusedButton) {
+    for (const auto& w : windows) {
+        TestContext t;
+        Frame frame(w.layout(), t.context);
+        SCOPED_TRACE(w.className);
+        for (QPushButton* b : {frame.prepareButton, frame.lookButton, frame.printButton}) {
+            b->setEnabled(true);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                EXPECT_EQ(pressesByKey(b, key), 1) << b->objectName().toStdString() << " " << key;
+            }
+        }
+        // Enter in an edit presses nothing.
+        QSignalSpy clicked(frame.prepareButton, &QPushButton::clicked);
+        pressOnFocused(frame.Edit1, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 0);
     }
 }
 
