@@ -1,12 +1,13 @@
 #include "fraction/FractionOperationSheet.h"
 
-#include "common/SheetFrame.h"
 #include "fraction/FractionOperationGenerators.h"
 #include "fraction/FractionOperationPage.h"
+#include "report/SheetFrame.h"
 
 FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPage()) {}
 
-void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Random& random) {
+void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Dialogs&,
+                                     Random& random) {
     FractionProblems.fill(FractionProblem{});
     prepared_ = selection;
     if (const FractionOperationGenerator* generator = findFractionOperationGenerator(
@@ -23,4 +24,9 @@ void FractionOperationSheet::applyHeader(const std::string& teacherName,
     applySheetHeader(page_, TemplateKind::Fraction, teacherName, dateText);
     page_.title = report::sheetTitle(
         "Kalemtas Kesir", {prepared_.operation, prepared_.kind, prepared_.denominators}, dateText);
+}
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> FractionOperationSheet::keyPages() const {
+    return {};
 }

@@ -4,6 +4,7 @@
 #include "app/ReleaseDate.h"
 #include "support/Keys.h"
 #include "support/TestContext.h"
+#include "support/WindowChromeCheck.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,6 +40,12 @@ QPushButton* button(QWidget& launcher, const char* name) {
 }
 
 } // namespace
+
+TEST(Launcher, HasTheSharedChromeAndOpensCentred) {
+    TestContext t;
+    const TFormKalemtasAna launcher(t.context);
+    expectSharedWindowChrome(launcher);
+}
 
 TEST(Launcher, HasItsLayout) {
     TestContext t;

@@ -2,8 +2,8 @@
 #include "NumberModel.h"
 #include "numbers/ArialMetrics.h"
 #include "numbers/NumberPageLayout.h"
-#include "report/QtReportOutput.h"
-#include "report/ReportFonts.h"
+#include "gui/QtReportOutput.h"
+#include "render/ReportFonts.h"
 #include "support/ListChoice.h"
 #include "support/TestContext.h"
 
