@@ -42,8 +42,13 @@ double alignedLeft(Align align, const QRectF& box, double textWidth) {
     return box.left();
 }
 
+QColor qtColor(const Color& color) {
+    return {color.red, color.green, color.blue};
+}
+
 void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, const QRectF& box) {
     painter.setFont(font.font);
+    painter.setPen(qtColor(cell.color));
     double baseline = box.top() + font.ascent;
     for (const std::string& line : cell.lines) {
         const QString text = QString::fromStdString(line);
@@ -58,12 +63,14 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
 void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text) {
     const double width = cell.penWidth;
     if (cell.frame.right) {
-        painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()), Qt::black);
+        painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()),
+                         qtColor(cell.color));
     }
     if (cell.frame.bottom) {
         const double left = std::min(box.left(), text.left());
         const double right = std::max(box.right(), text.right());
-        painter.fillRect(QRectF(left, box.bottom() - width, right - left, width), Qt::black);
+        painter.fillRect(QRectF(left, box.bottom() - width, right - left, width),
+                         qtColor(cell.color));
     }
 }
 
@@ -137,10 +144,10 @@ void drawShape(QPainter& painter, const Cell& cell) {
     const double width = cell.penWidth;
     if (cell.kind == CellKind::HorizontalLine) {
         painter.fillRect(QRectF(box.left(), box.center().y() - width / 2, box.width(), width),
-                         Qt::black);
+                         qtColor(cell.color));
     } else {
         painter.fillRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
-                         Qt::black);
+                         qtColor(cell.color));
     }
 }
 

@@ -232,3 +232,11 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
     }
     page.cell(names.date).setText(dateText);
 }
+
+void markAsAnswerKey(report::Report& page) {
+    report::Cell& title = page.cell(frame_cells::PupilName);
+    title.setText("CEVAP ANAHTARI");
+    title.color = report::keyInk;
+    page.cell(frame_cells::PupilClass).enabled = false;
+    page.cell(frame_cells::PupilNumber).enabled = false;
+}

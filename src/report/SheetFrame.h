@@ -32,6 +32,10 @@ report::Report makeFrameTemplate(TemplateKind kind);
 void applySheetHeader(report::Report& page, TemplateKind kind, const std::string& teacherName,
                       const std::string& dateText);
 
+// Turns a filled sheet into its answer key's page: "CEVAP ANAHTARI" in the key's ink stands
+// in place of the pupil line; the rest of the frame stays as it is.
+void markAsAnswerKey(report::Report& page);
+
 // Names of the frame cells that carry no designer name of their own.
 namespace frame_cells {
 inline constexpr const char* PupilName = "LabelAdiSoyadi";

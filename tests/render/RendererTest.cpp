@@ -294,3 +294,37 @@ TEST(ReportFonts, WindowsFamiliesResolveToTheirMetricTwins) {
 }
 
 } // namespace
+
+// The answer key's ink: its text and lines are drawn in the cell's colour, which a
+// black-and-white printer shows as a grey lighter than black and darker than half.
+TEST(RenderingColour, TextAndFrameLinesTakeTheCellsColour) {
+    report::Report page;
+    page.page = {.paperWidth = 50, .paperHeight = 30, .bandWidth = 30, .bandHeight = 20};
+    report::Cell cell;
+    cell.name = "answer";
+    cell.box = {.left = 2, .top = 2, .width = 20, .height = 8};
+    cell.font.pixelSize = 30;
+    cell.frame.bottom = true;
+    cell.penWidth = 3;
+    cell.color = report::keyInk;
+    cell.setText("88");
+    page.add(cell);
+    const QImage image = report::renderPage(page, 200);
+    int blue = 0;
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == QColor(0, 90, 200)) {
+                ++blue;
+            } else if (qGray(pixel.rgb()) < 40) {
+                ++black;
+            }
+        }
+    }
+    EXPECT_GT(blue, 200);
+    EXPECT_EQ(black, 0);
+    const int grey = qGray(QColor(0, 90, 200).rgb());
+    EXPECT_GT(grey, 40);
+    EXPECT_LT(grey, 128);
+}

@@ -59,3 +59,15 @@ TEST(SheetFrame, HeaderStepWritesTeacherAndDateUnchanged) {
         EXPECT_EQ(page.cell("QRLabel62").text(), c.date);
     }
 }
+
+TEST(SheetFrame, AnswerKeyTakesThePlaceOfThePupilLine) {
+    report::Report page = makeFrameTemplate(TemplateKind::Fraction);
+    applySheetHeader(page, TemplateKind::Fraction, "Ayşe", "05/03/2008");
+    markAsAnswerKey(page);
+    EXPECT_EQ(page.cell(frame_cells::PupilName).text(), "CEVAP ANAHTARI");
+    EXPECT_EQ(page.cell(frame_cells::PupilName).color, report::keyInk);
+    EXPECT_FALSE(page.cell(frame_cells::PupilClass).enabled);
+    EXPECT_FALSE(page.cell(frame_cells::PupilNumber).enabled);
+    EXPECT_EQ(page.cell("QRLabel53").text(), "Hazırlayan: Ayşe");
+    EXPECT_EQ(page.cell("QRLabel54").text(), "05/03/2008");
+}
