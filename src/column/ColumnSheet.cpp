@@ -33,6 +33,7 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
         ColumnProblems_[static_cast<std::size_t>(k)] = {};
     }
     lastRuleAndSign_.reset();
+    prepared_ = selection;
     const ColumnKind* kind = findColumnKind(selection.operation, selection.kind);
     if (kind == nullptr) {
         return; // the window offers "Yeni Hazırla" only once a kind of the operation is chosen
@@ -58,6 +59,9 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
 void ColumnSheet::applyHeader(const std::string& teacherName, const std::string& dateText) {
     applySheetHeader(QuickRep1_, columnTemplateKind(page_), teacherName, dateText);
     applySheetHeader(QuickRep2_, divisionTemplateKind(page_), teacherName, dateText);
+    const char* caption = page_ == ColumnPage::Full ? "Tam Sayfa" : "Yarım Sayfa";
+    QuickRep1_.title = report::sheetTitle(caption, {prepared_.operation, prepared_.kind}, dateText);
+    QuickRep2_.title = QuickRep1_.title;
 }
 
 void ColumnSheet::SetRuleAndSign(int width, const std::string& sign) {

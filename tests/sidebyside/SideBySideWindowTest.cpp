@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "gui/DropDownList.h"
 #include "sidebyside/TextSheetFile.h"
+#include "support/Keys.h"
 #include "support/ListChoice.h"
 #include "support/ListRoom.h"
 #include "support/TestContext.h"
@@ -366,6 +367,66 @@ TEST_F(SideBySideWindow, EnterInTheCountBoxPrepares) {
     QTest::keyClick(w.Edit1, Qt::Key_Return);
     EXPECT_EQ(t.opened.size(), 1u);
     EXPECT_FALSE(contents("Kalemtas.txt").empty());
+}
+
+// "Ödev Hazırla >>" is the window's default button: Enter prepares from every input, as in a
+// dialog, but only while the button is shown.
+TEST_F(SideBySideWindow, EnterPreparesFromEveryInput) {
+    chooseKind(w, "Bölme", "Temel bölme (başlangıç veya 2-3. sınıf)");
+    w.Edit1->setText("3");
+    select(w.ComboBox1, "5");
+    select(w.ComboBox2, "4");
+    QWidget* const inputs[] = {w.Edit1, w.ComboBox1, w.ComboBox2, w.CheckBox1, w.Button1};
+    std::size_t prepared = 0;
+    for (QWidget* input : inputs) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(input->objectName().toStdString() + " " + std::to_string(key));
+            pressOnFocused(input, key);
+            EXPECT_EQ(t.opened.size(), ++prepared);
+        }
+    }
+    EXPECT_TRUE(t.dialogs.errors.empty());
+    // Nothing else in the inputs changed.
+    EXPECT_EQ(w.ComboBox1->currentText(), "5");
+    EXPECT_EQ(w.ComboBox2->currentText(), "4");
+    EXPECT_FALSE(w.CheckBox1->isChecked());
+
+    // A help text hides the button, and Enter then prepares nothing.
+    chooseHelp(w, "Program Hakkında");
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(t.opened.size(), prepared);
+}
+
+// The İ of "İşlemler" is underlined, and Alt+I opens the menu on every keyboard: a Turkish one
+// gives Alt+I for both its i and ı keys. Alt+İ, the underlined letter, still works.
+TEST_F(SideBySideWindow, AltIOpensTheExercisesMenu) {
+    const struct {
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {{Qt::Key_I, "i", Qt::AltModifier},
+                   {Qt::Key_I, "ı", Qt::AltModifier},
+                   {static_cast<Qt::Key>(0x130), "İ", Qt::AltModifier}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(std::string(press.text) + " " + std::to_string(press.modifiers.toInt()));
+        TFormKalemtasEski window(t.context);
+        QAction* exercises = window.MainMenu1->actions().value(0);
+        ASSERT_NE(exercises, nullptr);
+        EXPECT_EQ(exercises->text(), qt("&İşlemler"));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_FALSE(exercises->menu()->isVisible());
+        QTest::sendKeyEvent(QTest::Click,
+                            window.focusWidget() != nullptr ? window.focusWidget() : &window,
+                            press.key, qt(press.text), press.modifiers);
+        EXPECT_TRUE(exercises->menu()->isVisible());
+        exercises->menu()->hide();
+    }
+}
+
+TEST_F(SideBySideWindow, TabGoesFromTheCountBoxDownToTheButton) {
+    EXPECT_EQ(tabOrder(&w), "Edit1, ComboBox1, ComboBox2, CheckBox1, Button1");
 }
 
 TEST_F(SideBySideWindow, CountOfZeroOrLessWritesAnEmptyFileAndOpensIt) {
