@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -81,6 +82,27 @@ PreviewWindow::PreviewWindow(std::vector<Report> pages, ReportPrinter printer, Q
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(900, available.width()), available.height() * 9 / 10);
     showPage(0);
+}
+
+// The keys of a print preview: Esc closes it, Ctrl+P prints as "Yazdır" does, and the zoom
+// keys of every viewer, whichever key carries "+" on the layout (or "=" beside it, as on
+// American keyboards); Ctrl+0 goes back to the whole page that the preview opened with.
+void PreviewWindow::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    const int key = event->key();
+    if (key == Qt::Key_Escape && !control) {
+        close();
+    } else if (event->matches(QKeySequence::Print)) {
+        printPages();
+    } else if (control && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
+        zoomIn();
+    } else if (control && key == Qt::Key_Minus) {
+        zoomOut();
+    } else if (control && key == Qt::Key_0) {
+        fitPage();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 QPushButton* PreviewWindow::addButton(const char* name, const QString& caption) {
