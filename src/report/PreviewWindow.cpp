@@ -171,17 +171,26 @@ void PreviewWindow::showPage(int index) {
     updatePage();
 }
 
+// Drawn only once the window is shown: before that the scroll area's size, and with it the
+// fitting zoom, is not yet known, and the page would be drawn twice.
 void PreviewWindow::updatePage() {
-    if (pages_.empty()) {
+    if (pages_.empty() || !isVisible()) {
         return;
     }
     if (fitting_) {
         zoom_ = fittingZoom();
     }
     const double ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(renderPage(pages_[current_], 96 * zoom_ * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    image_->setPixmap(pixmap);
+    const double dotsPerInch = 96 * zoom_ * ratio;
+    // A resize that leaves the fitting zoom as it was (the window is resized more than once
+    // as it opens) needs no new drawing.
+    if (current_ != shownPage_ || dotsPerInch != shownDotsPerInch_) {
+        QPixmap pixmap = QPixmap::fromImage(renderPage(pages_[current_], dotsPerInch));
+        pixmap.setDevicePixelRatio(ratio);
+        image_->setPixmap(pixmap);
+        shownPage_ = current_;
+        shownDotsPerInch_ = dotsPerInch;
+    }
     zoomLabel_->setText(QStringLiteral("%%1").arg(qRound(zoom_ * 100)));
 }
 

@@ -53,6 +53,8 @@ private:
     int current_ = 0;
     double zoom_ = 1;
     bool fitting_ = true;
+    int shownPage_ = -1; // the page and resolution of the image on show
+    double shownDotsPerInch_ = 0;
     QScrollArea* scroll_ = nullptr;
     QLabel* image_ = nullptr;
     QLabel* pageLabel_ = nullptr;
