@@ -1,6 +1,7 @@
 #include "column/ColumnSheet.h"
 
 #include "BuildInfo.h"
+#include "column/ColumnPageFit.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
 #include "common/SheetFrame.h"
@@ -91,8 +92,10 @@ void ColumnSheet::FillDivisionSheet() {
 const report::Report& ColumnSheet::filledPage(const std::string& operation) {
     if (operation == "Bölme") {
         FillDivisionSheet();
-        return QuickRep2_;
+        drawnPage_ = fittedDivisionPage(QuickRep2_, page_);
+    } else {
+        FillColumnSheet();
+        drawnPage_ = fittedColumnPage(QuickRep1_, page_);
     }
-    FillColumnSheet();
-    return QuickRep1_;
+    return drawnPage_;
 }

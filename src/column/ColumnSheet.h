@@ -46,7 +46,7 @@ public:
     void FillDivisionSheet();
 
     // Look and print: fills the template of the operation ("Bölme": QuickRep2, otherwise
-    // QuickRep1) and returns it.
+    // QuickRep1) and returns it as it is drawn, with every problem standing apart.
     const report::Report& filledPage(const std::string& operation);
 
     ColumnPage page() const { return page_; }
@@ -66,4 +66,5 @@ private:
     std::optional<RuleAndSign> lastRuleAndSign_;
     report::Report QuickRep1_;
     report::Report QuickRep2_;
+    report::Report drawnPage_; // the last filled page as it is drawn
 };

@@ -1,0 +1,18 @@
+// The column and division sheets as they are drawn. The templates keep their fixed cells,
+// where a nine-digit number or a long rule runs into the next problem or out of the band;
+// this copy shortens such rules (their right ends stay under the units, the signs stay at
+// their left ends) and sets every number of the sheet in one smaller size, so that every
+// problem stands apart. A sheet whose problems already stand apart is drawn as it is.
+#pragma once
+
+#include "column/ColumnProblems.h"
+#include "report/Report.h"
+
+// Report pixels kept free between two problems, so that no digit, sign or rule of one
+// touches those of the next.
+inline constexpr double problemGapPixels = 4;
+
+// QuickRep1 after FillColumnSheet, fitted.
+report::Report fittedColumnPage(report::Report page, ColumnPage which);
+// QuickRep2 after FillDivisionSheet, fitted.
+report::Report fittedDivisionPage(report::Report page, ColumnPage which);
