@@ -13,9 +13,20 @@ constexpr int columns = 5;
 constexpr double slack = 0.05;
 // No limit on that side: a number's aligned edge stays where its cell puts it.
 constexpr double open = 1e9;
+// Printers leave a rim at the paper's edge unprinted: a problem may reach into the page's
+// side margins, but no nearer the edge than this.
+constexpr double paperRimMm = 5;
 
 double toPixels(double mm) {
     return mm / report::mmPerPixel;
+}
+
+// How far left and right of the band's left edge the problems may reach, in report pixels.
+double pageLeft(const report::Report& page) {
+    return toPixels(paperRimMm - page.page.marginLeft);
+}
+double pageRight(const report::Report& page) {
+    return toPixels(page.page.paperWidth - page.page.marginLeft - paperRimMm);
 }
 
 struct Extent {
@@ -74,12 +85,12 @@ struct Fitting {
 
 report::Report fittedColumnPage(report::Report page, ColumnPage which) {
     // The problems of a column end at its cells' right edge and may start after the right
-    // edge of the column before (the band's left edge for the first column).
+    // edge of the column before (the page's left side for the first column).
     const auto rightEdge = [&](int column) {
         return double(columnRightEdgePixels(which, column + 1));
     };
     const auto leftLimit = [&](int column) {
-        return column == 0 ? 0.0 : rightEdge(column - 1) + problemGapPixels;
+        return column == 0 ? pageLeft(page) : rightEdge(column - 1) + problemGapPixels;
     };
     // All rules keep one length: the longest that every column has room for.
     double longestRule = rightEdge(0) - leftLimit(0);
@@ -110,16 +121,16 @@ report::Report fittedColumnPage(report::Report page, ColumnPage which) {
 }
 
 report::Report fittedDivisionPage(report::Report page, ColumnPage which) {
-    const double bandRight = toPixels(page.page.bandWidth);
     // Problem by problem along each row: the dividend keeps a gap after the divisor of the
-    // problem before and its line (after the band's left edge in the first column), and the last
-    // divisor of the row stays on the band. A problem that has to be smaller is smaller alone, so a
-    // long dividend in the first column, where the band's edge is near, spares the others.
+    // problem before and its line (the page's left side in the first column), and the last
+    // divisor of the row stays on the page. A problem that has to be smaller is smaller
+    // alone, so a long dividend in the first column, where the page's edge is near, spares
+    // the others.
     for (int k = 1; k <= divisionProblemCount(which); ++k) {
         const int column = (k - 1) % columns;
         report::Cell& dividend = page.cell(column_cells::dividend(k));
         report::Cell& divisor = page.cell(column_cells::divisor(k));
-        double start = 0;
+        double start = pageLeft(page);
         if (column > 0) {
             // The divisor before, or the line under it where that is longer.
             const report::Cell& before = page.cell(column_cells::divisor(k - 1));
@@ -130,7 +141,7 @@ report::Report fittedDivisionPage(report::Report page, ColumnPage which) {
         Fitting fitting;
         fitting.numbers = {&dividend, &divisor};
         fitting.limits.push_back({&dividend, start, open});
-        fitting.limits.push_back({&divisor, -open, column == columns - 1 ? bandRight : open});
+        fitting.limits.push_back({&divisor, -open, column == columns - 1 ? pageRight(page) : open});
         fitting.setOneSize();
     }
     return page;

@@ -1,5 +1,5 @@
 // The column and division sheets as they are drawn. The templates keep their fixed cells,
-// where a nine-digit number or a long rule runs into the next problem or out of the band;
+// where a nine-digit number or a long rule runs into the next problem or off the page;
 // this copy shortens such rules (their right ends stay under the units, the signs stay at
 // their left ends) and sets every number of the sheet in one smaller size, so that every
 // problem stands apart. A sheet whose problems already stand apart is drawn as it is.
