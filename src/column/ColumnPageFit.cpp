@@ -90,7 +90,7 @@ report::Report fittedColumnPage(report::Report page, ColumnPage which) {
         return double(columnRightEdgePixels(which, column + 1));
     };
     const auto leftLimit = [&](int column) {
-        return column == 0 ? pageLeft(page) : rightEdge(column - 1) + problemGapPixels;
+        return column == 0 ? pageLeft(page) : rightEdge(column - 1) + columnGapPixels;
     };
     // All rules keep one length: the longest that every column has room for.
     double longestRule = rightEdge(0) - leftLimit(0);
@@ -136,7 +136,7 @@ report::Report fittedDivisionPage(report::Report page, ColumnPage which) {
             const report::Cell& before = page.cell(column_cells::divisor(k - 1));
             start = std::max(textExtent(before, before.font.pixelSize).right,
                              toPixels(before.box.right())) +
-                    problemGapPixels;
+                    divisionGapPixels;
         }
         Fitting fitting;
         fitting.numbers = {&dividend, &divisor};

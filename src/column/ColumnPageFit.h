@@ -9,8 +9,10 @@
 #include "report/Report.h"
 
 // Report pixels kept free between two problems, so that no digit, sign or rule of one
-// touches those of the next.
-inline constexpr double problemGapPixels = 4;
+// touches those of the next. A column problem's sign stands further from the units of the
+// column before, so that it is read with its own numbers.
+inline constexpr double columnGapPixels = 8;
+inline constexpr double divisionGapPixels = 4;
 
 // QuickRep1 after FillColumnSheet, fitted.
 report::Report fittedColumnPage(report::Report page, ColumnPage which);

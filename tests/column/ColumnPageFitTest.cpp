@@ -88,9 +88,9 @@ TEST(ColumnPageFit, LongRulesEndUnderTheUnitsAndNumbersKeepTheirRightEdge) {
     } cases[] = {
         // Addition rules of 90 and 100 px on a 90 px pitch: as long as every column has room
         // for, a gap after the column to the left.
-        {ColumnPage::Half, "Eldeli sayılarla karışık", "8", 90 - problemGapPixels, 16},
-        {ColumnPage::Half, "Eldeli sayılarla karışık", "9", 90 - problemGapPixels, 15},
-        {ColumnPage::Half, "Eldesiz Toplama", "9", 90 - problemGapPixels, 15},
+        {ColumnPage::Half, "Eldeli sayılarla karışık", "8", 90 - columnGapPixels, 16},
+        {ColumnPage::Half, "Eldeli sayılarla karışık", "9", 90 - columnGapPixels, 14},
+        {ColumnPage::Half, "Eldesiz Toplama", "9", 90 - columnGapPixels, 14},
         // A rule of 82 px on a 150 px pitch only meets the sign and the lower number.
         {ColumnPage::Full, "Eldeli sayılarla karışık", "6", 82, 20},
     };
