@@ -1,6 +1,7 @@
 #include "column/ColumnSheet.h"
 
 #include "BuildInfo.h"
+#include "column/ColumnPageFit.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
 #include "common/Text.h"
@@ -99,9 +100,9 @@ report::Report ColumnSheet::FillDivisionSheet() const {
 
 std::vector<report::Report> ColumnSheet::pages() const {
     if (operation_ == "Bölme") {
-        return {FillDivisionSheet()};
+        return {fittedDivisionPage(FillDivisionSheet(), page_)};
     }
-    return {FillColumnSheet()};
+    return {fittedColumnPage(FillColumnSheet(), page_)};
 }
 
 // Not laid out yet: the key pages come with the answer key's templates.

@@ -52,8 +52,8 @@ public:
     report::Report FillDivisionSheet() const;
 
     // Look and print: the template of the last prepared operation ("Bölme": QuickRep2,
-    // otherwise QuickRep1), filled from the table. The templates themselves keep empty
-    // number cells.
+    // otherwise QuickRep1), filled from the table and drawn with every problem standing
+    // apart. The templates themselves keep empty number cells.
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;

@@ -412,6 +412,51 @@ TEST_F(PrinterFixture, PreviewZoomsInAndOut) {
     });
 }
 
+TEST_F(PrinterFixture, PreviewFollowsTheKeysOfAPrintPreview) {
+    report::PreviewWindow window({sheet(TemplateKind::A4Column, "4567")}, pdfPrinter());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const double fitted = window.zoom();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double zoom; // 0: the fitting zoom
+    } steps[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, 0.75},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_Equal, Qt::ControlModifier, 1.25},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 1.5},
+        {Qt::Key_Minus, Qt::ControlModifier, 1.25},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1},
+        {Qt::Key_0, Qt::ControlModifier, 0},
+        {Qt::Key_Minus, Qt::ControlModifier, 0.5},
+        {Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, 0},
+        {Qt::Key_Plus, Qt::NoModifier, 0},
+    };
+    ASSERT_GT(fitted, 0.5);
+    ASSERT_LT(fitted, 0.75);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(QKeySequence(int(step.modifiers) | step.key).toString().toStdString());
+        QTest::keyClick(&window, step.key, step.modifiers);
+        EXPECT_DOUBLE_EQ(window.zoom(), step.zoom == 0 ? fitted : step.zoom);
+    }
+
+    // From a focused button as well: the keys reach the window from any of its controls.
+    QPushButton* focused = button(window, "zoomIn");
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus();
+    EXPECT_TRUE(jobs_.empty());
+    QTest::keyClick(focused, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(jobs_.size(), 1u) << "Ctrl+P prints as Yazdır does";
+    EXPECT_THAT(pdf_tools::text(jobs_[0]), HasSubstr("4567"));
+
+    bool closed = false;
+    QObject::connect(&window, &report::PreviewWindow::closed, [&] { closed = true; });
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(PrinterFixture, PreviewPrintsAndSavesThePage) {
     report::QtReportOutput output(pdfPrinter());
     const QString saved = dir_.filePath(QStringLiteral("saved"));
