@@ -1,16 +1,17 @@
 #include "gui/AppFont.h"
 
+#include "report/ReportFonts.h"
+
 #include <QFontMetrics>
 
 QFont applicationFont() {
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    return windowsFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QFont windowsFont(const QString& family, int pixelSize) {
+    report::useChosenFaces();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
     return font;
 }
 
