@@ -32,7 +32,7 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
 }
 
 QFont DropDownList::shownFont() const {
-    return narrowedToFit(font(), currentText(), shownRoom());
+    return fittedFont(font(), currentText(), shownRoom());
 }
 
 // The style draws the chosen item one pixel inside each side of the text field.
