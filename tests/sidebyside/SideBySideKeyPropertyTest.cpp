@@ -81,20 +81,21 @@ std::string decimalQuotientFault(const std::vector<std::string>& pair, std::stri
     }
     const bool lowAboveZero = paper::compare(answer, "0,005") >= 0;
     const std::string low = lowAboveZero ? paper::difference(answer, "0,005") : "0";
-    const std::string high = paper::sum(answer, "0,005");
-    if (lowAboveZero && paper::compare(paper::product(low, divisor), dividend) > 0) {
+    const std::string lowProduct = paper::product(low, divisor);
+    if (lowAboveZero && paper::compare(lowProduct, dividend) > 0) {
         return "the quotient is below answer − 0,005";
     }
-    if (paper::compare(paper::product(high, divisor), dividend) <= 0) {
+    if (paper::compare(paper::product(paper::sum(answer, "0,005"), divisor), dividend) <= 0) {
         return "the quotient is not below answer + 0,005";
     }
-    // Every number of three decimals from low to high: none may be the quotient.
-    std::string candidate = low;
-    for (int i = 0; i <= 10; ++i) {
-        if (paper::product(candidate, divisor) == paper::normal(dividend)) {
+    // Every number of three decimals from low on, ten of them: none may be the quotient.
+    const std::string step = paper::product("0,001", divisor);
+    std::string candidateProduct = lowProduct;
+    for (int i = 0; i < 10; ++i) {
+        if (candidateProduct == paper::normal(dividend)) {
             return "rounded although it ends within three decimals";
         }
-        candidate = paper::sum(candidate, "0,001");
+        candidateProduct = paper::sum(candidateProduct, step);
     }
     return "";
 }
