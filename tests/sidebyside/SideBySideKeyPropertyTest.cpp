@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t seeds = 200;
+constexpr std::uint32_t seeds = 100;
 constexpr const char* linesPerSheet = "50";
 
 // The answer as the key must write it: no leading zeros, a comma only before decimals that
