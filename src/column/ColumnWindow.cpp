@@ -2,6 +2,7 @@
 
 #include "column/ColumnLists.h"
 #include "gui/ListTexts.h"
+#include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
 #include <QComboBox>
@@ -29,6 +30,7 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(sheet_, [this] { return selection(); });
+    rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
 void ColumnWindow::ComboBox1Change() {

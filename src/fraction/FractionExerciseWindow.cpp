@@ -2,6 +2,7 @@
 
 #include "fraction/FractionExerciseLists.h"
 #include "gui/ListTexts.h"
+#include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(sheet_, [this] { return selection(); });
     FormCreate();
+    rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
 // The frame has already disabled the buttons and put today's date into Edit2; the lists

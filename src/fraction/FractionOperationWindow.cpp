@@ -2,6 +2,7 @@
 
 #include "fraction/FractionOperationLists.h"
 #include "gui/ListTexts.h"
+#include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     attachSheet(sheet_, [this] { return selection(); });
     FormCreate();
+    rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
 // The frame has already disabled the buttons and put today's date into Edit2; the lists

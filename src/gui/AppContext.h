@@ -1,12 +1,13 @@
 // What every window is handed at start-up: the one random source, the boxes that ask and
 // tell, where finished pages go, today's date, and how a written file is opened for the
-// user (tests give their own, so that no program is started).
+// user (tests give their own, so that no program is started), and the settings file.
 #pragma once
 
 #include "common/Dialogs.h"
 #include "common/Random.h"
 #include "common/Text.h"
 #include "gui/OpenFile.h"
+#include "gui/RememberedChoices.h"
 #include "gui/ReportOutput.h"
 
 #include <functional>
@@ -19,4 +20,6 @@ struct AppContext {
     std::function<CivilDate()> today = localToday;
     // Returns false when the file could not be opened.
     std::function<bool(const std::string& path)> openFile = openWithAssociatedProgram;
+    // Where the teacher's name and the windows' last choices are kept between runs.
+    std::string settingsFile = userSettingsFile();
 };

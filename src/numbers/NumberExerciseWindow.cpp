@@ -1,6 +1,7 @@
 #include "numbers/NumberExerciseWindow.h"
 
 #include "gui/ListTexts.h"
+#include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 #include "numbers/NumberExerciseLists.h"
 
@@ -20,6 +21,7 @@ TFormKalemtasSayilar::TFormKalemtasSayilar(AppContext& appContext, QWidget* pare
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(sheet_, [this] { return selection(); });
     setCopiesPerPrint([this] { return copyCount(selection()); });
+    rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
 void TFormKalemtasSayilar::ComboBox1Change() {

@@ -8,6 +8,7 @@
 #include "gui/ListTexts.h"
 #include "gui/PreparationProgress.h"
 #include "gui/WindowChrome.h"
+#include "sidebyside/SideBySideMemory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,7 @@ TFormKalemtasEski::TFormKalemtasEski(AppContext& appContext, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     FormCreate();
     Timer1->start();
+    rememberInputs(*this, context_.settingsFile);
 }
 
 void TFormKalemtasEski::buildControls() {
