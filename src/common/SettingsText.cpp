@@ -43,6 +43,10 @@ bool isSettingsText(std::string_view bytes) {
     if (bytes.size() > settingsTextLimit || !isValidUtf8(bytes) || hasControlCharacter(bytes)) {
         return false;
     }
+    // A byte order mark, as some editors write one.
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
     while (!bytes.empty()) {
         const std::size_t end = std::min(bytes.find('\n'), bytes.size());
         if (!isSettingsLine(bytes.substr(0, end))) {

@@ -18,6 +18,8 @@ TEST(SettingsText, SettingsAreToldFromEverythingElse) {
         {"comments, blanks and Windows line ends",
          "; note\r\n# note\r\n  \r\n[General]\r\na = b\r\n", true},
         {"an empty value", "[General]\nteacher=\n", true},
+        {"a byte order mark", "\xEF\xBB\xBF[General]\nteacher=Ali\n", true},
+        {"a byte order mark inside", "[General]\n\xEF\xBB\xBFteacher\n", false},
         {"no line end at the end", "[General]\nteacher=Ali", true},
         {"a line without a key", "[General]\n=Ali\n", false},
         {"a line that is neither", "[General]\nteacher Ali\n", false},
