@@ -42,6 +42,7 @@ public:
 
 private:
     ExerciseProblems problems_;
+    std::string exerciseKind_; // as the kind list names it; the key reads the problems by it
     report::Report page_;
 };
 

@@ -1,0 +1,77 @@
+#include "fraction/KeyFraction.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace fraction {
+
+namespace {
+
+// Generous for any informal face at the problem font's 16 px, whose digits are about 2.2 mm.
+constexpr double digitAllowance = 2.8;
+// The fraction keeps the sheets' width at least, and a little room either side of its digits.
+constexpr double sheetFractionWidth = 6.35;
+constexpr double fractionPadding = 1.2;
+constexpr double sheetWholeWidth = 4.2;
+// The sheets' whole part ends 0.1 mm before its fraction.
+constexpr double wholeToFraction = 0.1;
+
+double digitsWidth(const std::string& text) {
+    return digitAllowance * double(text.size());
+}
+
+double wholeWidth(const KeyFraction& answer) {
+    return answer.whole.empty() ? 0 : std::max(sheetWholeWidth, digitsWidth(answer.whole) + 0.6);
+}
+
+double fractionWidth(const KeyFraction& answer) {
+    if (answer.numerator.empty() && answer.denominator.empty()) {
+        return 0;
+    }
+    return std::max(sheetFractionWidth,
+                    std::max(digitsWidth(answer.numerator), digitsWidth(answer.denominator)) +
+                        fractionPadding);
+}
+
+report::Cell keyCell(report::Cell cell) {
+    cell.color = report::keyInk;
+    return cell;
+}
+
+} // namespace
+
+double keyFractionWidth(const KeyFraction& answer) {
+    const double whole = wholeWidth(answer);
+    const double fraction = fractionWidth(answer);
+    return whole + fraction + (whole > 0 && fraction > 0 ? wholeToFraction : 0);
+}
+
+void addKeyFraction(report::Report& page, const std::string& prefix, const KeyFraction& answer,
+                    double x, KeyAnchor anchor, const RowTops& row) {
+    const double left = anchor == KeyAnchor::LeftEdge ? x : x - keyFractionWidth(answer);
+    const double whole = wholeWidth(answer);
+    const double fraction = fractionWidth(answer);
+    if (whole > 0) {
+        report::Cell cell =
+            problemCell(prefix + "Whole", {left, row.oneLine, whole, row.oneLineHeight},
+                        fraction > 0 ? report::Align::Right : report::Align::Left);
+        cell.setText(answer.whole);
+        page.add(keyCell(std::move(cell)));
+    }
+    if (fraction > 0) {
+        const double fractionLeft = left + whole + (whole > 0 ? wholeToFraction : 0);
+        report::Cell numerator = problemCell(
+            prefix + "Numerator", {fractionLeft, row.numerator, fraction, numeratorHeight},
+            report::Align::Center);
+        numerator.frame.bottom = true;
+        numerator.setText(answer.numerator);
+        page.add(keyCell(std::move(numerator)));
+        report::Cell denominator = problemCell(
+            prefix + "Denominator", {fractionLeft, row.denominator, fraction, denominatorHeight},
+            report::Align::Center);
+        denominator.setText(answer.denominator);
+        page.add(keyCell(std::move(denominator)));
+    }
+}
+
+} // namespace fraction
