@@ -11,6 +11,8 @@ constexpr double barHeight = 6;       // at most
 constexpr double barPartWidth = 3;    // at most
 constexpr double shapeGap = 1.5;      // between shapes in a row
 constexpr double rowGap = 1;          // between the two rows
+// Two rows read less easily than one, so they must make the parts clearly larger.
+constexpr double twoRowsGain = 1.25;
 
 // One way of laying the shapes out: how many rows and the size of every shape.
 struct Layout {
@@ -80,7 +82,7 @@ std::vector<report::Cell> fractionShapeCells(const std::string& prefix,
     Layout best = layoutIn(1, count, parts, shapes.front().kind, room);
     if (count > 1) {
         const Layout twoRows = layoutIn(2, count, parts, shapes.front().kind, room);
-        if (twoRows.quality > best.quality) {
+        if (twoRows.quality > best.quality * twoRowsGain) {
             best = twoRows;
         }
     }

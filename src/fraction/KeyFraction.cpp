@@ -12,7 +12,6 @@ constexpr double digitAllowance = 2.8;
 // The fraction keeps the sheets' width at least, and a little room either side of its digits.
 constexpr double sheetFractionWidth = 6.35;
 constexpr double fractionPadding = 1.2;
-constexpr double sheetWholeWidth = 4.2;
 // The sheets' whole part ends 0.1 mm before its fraction.
 constexpr double wholeToFraction = 0.1;
 
@@ -21,7 +20,7 @@ double digitsWidth(const std::string& text) {
 }
 
 double wholeWidth(const KeyFraction& answer) {
-    return answer.whole.empty() ? 0 : std::max(sheetWholeWidth, digitsWidth(answer.whole) + 0.6);
+    return answer.whole.empty() ? 0 : digitsWidth(answer.whole) + 0.4;
 }
 
 double fractionWidth(const KeyFraction& answer) {
