@@ -90,14 +90,18 @@ void addReading(report::Report& page, const std::string& prefix, const ProblemCe
 void addOnTheBar(report::Report& page, const std::string& prefix, const ProblemCells& cells,
                  const ExerciseKeyEntry& entry) {
     if (!entry.Whole.empty()) {
-        page.add(keyText(prefix + "Whole", cells.whole, cells.whole.box.top, entry.Whole));
+        // A pixel off the bar, which the sheet's whole parts all but touch.
+        report::Cell whole =
+            keyText(prefix + "Whole", cells.whole, cells.whole.box.top, entry.Whole);
+        whole.textMargin = 1;
+        page.add(std::move(whole));
     }
     report::Cell numerator =
         keyText(prefix + "Numerator", cells.numerator, cells.numerator.box.top, entry.Numerator);
     numerator.frame.bottom = false; // the sheet's bar is there already
     page.add(std::move(numerator));
-    page.add(keyText(prefix + "Denominator", cells.denominator, cells.denominator.box.top,
-                     entry.Denominator));
+    page.add(keyText(prefix + "Denominator", cells.denominator,
+                     fraction::denominatorTop(rowOf(cells)), entry.Denominator));
 }
 
 int number(const std::string& text) {

@@ -39,6 +39,12 @@ report::Cell keyCell(report::Cell cell) {
 
 } // namespace
 
+// The sheets' second row puts its denominators a little into the bar above them; the key's
+// start no higher than the bar's bottom, so that no digit touches it.
+double denominatorTop(const RowTops& row) {
+    return std::max(row.denominator, row.numerator + numeratorHeight);
+}
+
 double keyFractionWidth(const KeyFraction& answer) {
     const double whole = wholeWidth(answer);
     const double fraction = fractionWidth(answer);
@@ -54,6 +60,9 @@ void addKeyFraction(report::Report& page, const std::string& prefix, const KeyFr
         report::Cell cell =
             problemCell(prefix + "Whole", {left, row.oneLine, whole, row.oneLineHeight},
                         fraction > 0 ? report::Align::Right : report::Align::Left);
+        // A pixel inside the box, so that a digit whose ink overhangs its advance (the 1 of
+        // informal faces) is not cut at the box's edge.
+        cell.textMargin = 1;
         cell.setText(answer.whole);
         page.add(keyCell(std::move(cell)));
     }
@@ -65,9 +74,10 @@ void addKeyFraction(report::Report& page, const std::string& prefix, const KeyFr
         numerator.frame.bottom = true;
         numerator.setText(answer.numerator);
         page.add(keyCell(std::move(numerator)));
-        report::Cell denominator = problemCell(
-            prefix + "Denominator", {fractionLeft, row.denominator, fraction, denominatorHeight},
-            report::Align::Center);
+        report::Cell denominator =
+            problemCell(prefix + "Denominator",
+                        {fractionLeft, denominatorTop(row), fraction, denominatorHeight},
+                        report::Align::Center);
         denominator.setText(answer.denominator);
         page.add(keyCell(std::move(denominator)));
     }

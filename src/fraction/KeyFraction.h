@@ -24,8 +24,12 @@ enum class KeyAnchor { LeftEdge, RightEdge };
 // fraction when there is none) to the right of the fraction (or of the whole part).
 double keyFractionWidth(const KeyFraction& answer);
 
+// The top of a key denominator under a numerator of the row.
+double denominatorTop(const RowTops& row);
+
 // Adds the answer's cells, named prefix + "Whole", "Numerator" and "Denominator", with their
-// left or right edge at x. Nothing is added for an answer with no text at all.
+// left or right edge at x. Nothing is added for an answer with no text at all. The
+// denominator stands no higher than the bar's bottom.
 void addKeyFraction(report::Report& page, const std::string& prefix, const KeyFraction& answer,
                     double x, KeyAnchor anchor, const RowTops& row);
 

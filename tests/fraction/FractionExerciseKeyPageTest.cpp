@@ -52,8 +52,9 @@ RectMm roomOf(const report::Report& page, int k) {
     return {left, top, right - left, bottom - top};
 }
 
-bool sameBox(const RectMm& a, const RectMm& b) {
-    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+// In the same column as the cell: a written fraction's digits go into the sheet's own cells.
+bool sameColumn(const RectMm& a, const RectMm& b) {
+    return a.left == b.left && a.width == b.width && keycheck::overlap(a, b);
 }
 
 // The cells of problem k that its answer may share room with: the side text, whose box spans
@@ -68,7 +69,7 @@ bool sharesRoom(const report::Report& key, const Cell& answer, const Cell& cell,
          {ExerciseField::Numerator, ExerciseField::Denominator, ExerciseField::WholePart}) {
         const Cell& own = field(key, k, f);
         fractionCell = fractionCell || cell.name == own.name;
-        onTheBar = onTheBar || (own.text().empty() && sameBox(own.box, answer.box));
+        onTheBar = onTheBar || (own.text().empty() && sameColumn(own.box, answer.box));
     }
     return fractionCell && onTheBar && cell.text().empty();
 }

@@ -19,15 +19,17 @@ std::string cellName(int n) {
     return fractionOperationCellName(n);
 }
 
-// The room after problem k's "=": up to the column line, or the band's right edge, and from
-// the top of its numerators to the bottom of its denominators.
+// The room after problem k's "=": up to the column line, or the band's right edge, and down
+// from the previous row's denominators (the header ribbon over the first row) to the next
+// row's numerators (the footer ribbon under the last).
 report::RectMm roomOf(const report::Report& page, int k) {
     const report::RectMm equals = page.cell(cellName(7 * k)).box;
-    const report::RectMm numerator = page.cell(cellName(7 * k - 2)).box;
-    const report::RectMm denominator = page.cell(cellName(7 * k - 1)).box;
     const double right = k % 2 == 1 ? page.cell("QRShape1").box.left : page.page.bandWidth;
-    return {equals.right(), numerator.top, right - equals.right(),
-            denominator.bottom() - numerator.top};
+    const double top = k <= 2 ? page.cell(frame_cells::HeaderRibbon).box.bottom()
+                              : page.cell(cellName(7 * (k - 2) - 1)).box.bottom();
+    const double bottom = k >= 25 ? page.cell(frame_cells::FooterRibbon).box.top
+                                  : page.cell(cellName(7 * (k + 2) - 2)).box.top;
+    return {equals.right(), top, right - equals.right(), bottom - top};
 }
 
 void expectAnswersInTheirRooms(const report::Report& sheet, const report::Report& key) {
