@@ -12,10 +12,12 @@
 #include "render/ReportFonts.h"
 #include "support/ShapeSampling.h"
 
+#include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,67 @@ TEST(FractionKeyPageRendering, ShapesShowTheirFractionsShadedParts) {
                     << k;
             }
             EXPECT_GT(problemsWithShapes, 0);
+        }
+    }
+}
+
+namespace {
+
+// Every pixel in which the key's image differs from the sheet's lies in an answer's cell or on
+// the pupil line: the key adds its answers and changes nothing else of the sheet.
+void expectOnlyAnswersAdded(const report::Report& sheet, const report::Report& key) {
+    constexpr double dpi = 60;
+    const QImage before = report::renderPage(sheet, dpi);
+    const QImage after = report::renderPage(key, dpi);
+    ASSERT_EQ(before.size(), after.size());
+    std::vector<RectMm> allowed;
+    for (const Cell& cell : key.cells) {
+        if (keycheck::isKeyCell(cell)) {
+            allowed.push_back(
+                {cell.box.left - 1, cell.box.top - 1.5, cell.box.width + 2, cell.box.height + 3});
+        }
+    }
+    const RectMm pupilLine{0, 0, key.page.bandWidth, key.cell(frame_cells::PupilName).box.bottom()};
+    allowed.push_back(pupilLine);
+    const double dotsPerMm = dpi / 25.4;
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) {
+                continue;
+            }
+            ++changed;
+            const double mmX = x / dotsPerMm - key.page.marginLeft;
+            const double mmY = y / dotsPerMm - key.page.marginTop;
+            const bool inAllowed =
+                std::any_of(allowed.begin(), allowed.end(), [&](const RectMm& r) {
+                    return mmX >= r.left && mmX <= r.right() && mmY >= r.top && mmY <= r.bottom();
+                });
+            ASSERT_TRUE(inAllowed) << "changed at " << mmX << ", " << mmY << " mm";
+        }
+    }
+    EXPECT_GT(changed, 0);
+}
+
+} // namespace
+
+TEST(FractionKeyPageRendering, KeysChangeTheSheetOnlyWhereTheyAnswer) {
+    for (const model::Case& c : model::cases) {
+        SCOPED_TRACE(std::string(c.operation) + " " + c.kind + " " + c.denominators);
+        FractionOperationSheet sheet;
+        Random random;
+        random.seed(2);
+        ScriptedDialogs dialogs;
+        sheet.prepare({c.operation, c.kind, c.denominators}, dialogs, random);
+        expectOnlyAnswersAdded(sheet.page(), sheet.keyPages().at(0));
+    }
+    const char* kinds[] = {"Karışık Alıştırmalar", "Şekil Çizme", "Kesir Okuma",
+                           "Kesir Yazma",          "Genişletme",  "Sadeleştirme"};
+    for (const char* kind : kinds) {
+        for (const char* columns : {"İki Sütun", "Tek Sütun"}) {
+            SCOPED_TRACE(std::string(kind) + " " + columns);
+            const FractionExerciseSheet sheet = exerciseSheet(kind, "Karışık", columns, 3);
+            expectOnlyAnswersAdded(sheet.page(), sheet.keyPages().at(0));
         }
     }
 }
