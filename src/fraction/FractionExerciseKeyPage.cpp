@@ -20,6 +20,9 @@ constexpr double afterSideText = 1.0;
 // A reading under its instruction stands a line lower, a little closer than the font's line
 // spacing so that the last row keeps clear of the footer ribbon.
 constexpr double lineBelow = 4.5;
+// The shapes' height, centred on the fraction bar: a little more than the fraction's own,
+// leaving 4 mm or more to the rows above and below (rows stand about 16 to 24 mm apart).
+constexpr double shapeRoomHeight = 11;
 
 // Copies of problem k's cells on the sheet's page, which the answers' cells are added to.
 struct ProblemCells {
@@ -114,7 +117,7 @@ void addShapes(report::Report& page, const std::string& prefix, const ProblemCel
     const fraction::ShapeRoom room{.left = sideTextEnd(cells.side),
                                    .right = end,
                                    .middle = cells.numerator.box.bottom(),
-                                   .height = 11};
+                                   .height = shapeRoomHeight};
     const auto shapes = fraction::fractionShapes(number(entry.Whole), number(entry.Numerator),
                                                  number(entry.Denominator));
     for (report::Cell& cell : fraction::fractionShapeCells(prefix, shapes, room,

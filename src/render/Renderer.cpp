@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace report {
 
@@ -244,7 +245,7 @@ void drawFractionShape(QPainter& painter, const Cell& cell) {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle);
         for (int i = 0; parts > 1 && i < parts; ++i) {
-            const double angle = M_PI / 2 - 2 * M_PI * i / parts;
+            const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * i / parts;
             painter.drawLine(circle.center(),
                              circle.center() +
                                  QPointF(std::cos(angle), -std::sin(angle)) * (diameter / 2));
