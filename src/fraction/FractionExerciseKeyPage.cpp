@@ -7,14 +7,15 @@
 #include "report/SheetFrame.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
 // Answers keep this far from the dividing line and the band's right edge.
 constexpr double columnEndGap = 1.5;
-// How wide the core reckons a side text to be, per letter: more than any informal face we
-// use takes at the problem font's 16 px (Comic Neue about 1.6 mm), since the core has no
-// fonts to measure with.
+// How wide the core reckons a side text to be, per letter, since it has no fonts to measure
+// with: a third more than Comic Neue's 1.6 mm at the problem font's 16 px, so that a somewhat
+// wider face still leaves the shapes clear of the words.
 constexpr double letterAllowance = 2.1;
 constexpr double afterSideText = 1.0;
 // A reading under its instruction stands a line lower, a little closer than the font's line
@@ -89,7 +90,8 @@ void addReading(report::Report& page, const std::string& prefix, const ProblemCe
     page.add(keyText(prefix + "Text", cells.side, top, reading));
 }
 
-// In the sheet's own empty whole-part, numerator and denominator cells, under its bar.
+// In the places of the sheet's own empty whole-part, numerator and denominator cells, on the
+// sheet's bar.
 void addOnTheBar(report::Report& page, const std::string& prefix, const ProblemCells& cells,
                  const ExerciseKeyEntry& entry) {
     if (!entry.Whole.empty()) {

@@ -7,7 +7,8 @@ namespace fraction {
 
 namespace {
 
-// Generous for any informal face at the problem font's 16 px, whose digits are about 2.2 mm.
+// A digit's room at the problem font's 16 px: a quarter more than Comic Neue's 2.2 mm, so that
+// a somewhat wider face still fits.
 constexpr double digitAllowance = 2.8;
 // The fraction keeps the sheets' width at least, and a little room either side of its digits.
 constexpr double sheetFractionWidth = 6.35;
