@@ -226,8 +226,7 @@ void drawFractionShape(QPainter& painter, const Cell& cell) {
     const QRectF box = toPixels(cell.box);
     const int parts = std::max(1, cell.shape.parts);
     const int shaded = std::clamp(cell.shape.shaded, 0, parts);
-    const double devicePixel = 96.0 / deviceDotsPerInch(*painter.device());
-    QPen pen(qtColor(cell.color), std::max<double>(cell.penWidth, devicePixel));
+    QPen pen(qtColor(cell.color), lineWidth(painter, cell, Qt::Horizontal));
     pen.setJoinStyle(Qt::MiterJoin);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
