@@ -50,6 +50,12 @@ std::string reasonText(int error, Place place = Place::Folder) {
         return "diske yazılırken bir donanım hatası oldu";
     case EPIPE:
         return "çıktıyı okuyan program kapandı";
+    case EBADF:
+        return "çıktı kapalı";
+    case EFBIG:
+        return "dosya izin verilen en büyük boyu aşıyor";
+    case ENOMEM:
+        return "bellek yetmedi";
     default:
         return std::string("beklenmeyen bir sistem hatası (") + std::strerror(error) + ")";
     }
@@ -158,6 +164,9 @@ WholeFile::WholeFile(std::string path, std::string note)
     }
 }
 
+WholeFile::WholeFile(StandardOutput output)
+    : descriptor_(output.descriptor), through_(true), standardOutput_(true) {}
+
 WholeFile::~WholeFile() {
     if (descriptor_ >= 0) {
         ::close(descriptor_);
@@ -241,6 +250,16 @@ void WholeFile::throwError(const std::string& reason) const {
     if (!note_.empty()) {
         note += note.empty() ? "" : " ";
         note += note_;
+    }
+    if (standardOutput_) {
+        std::string message = "standart çıktıya yazılamadı: ";
+        message += reason;
+        message += ".";
+        if (!note.empty()) {
+            message += " ";
+            message += note;
+        }
+        throw KalemtasError(message);
     }
     throw fileWriteError(path_, reason, note);
 }
