@@ -15,11 +15,11 @@
 namespace cli {
 
 struct SheetsRequest {
-    std::vector<std::string> answers; // --cevap, from the first for every sheet
+    std::vector<std::string> answers{}; // --cevap, from the first for every sheet
     int sheets = 1;
     Format format = Format::Json;
     bool answerKey = false;
-    std::string output; // --output; empty, "-" and "/dev/stdout" mean standard output
+    std::string output{}; // --output; empty, "-" and "/dev/stdout" mean standard output
 };
 
 // A window as it stands before its first preparation.
