@@ -315,3 +315,9 @@ TEST(AnswerKeyOption, RefusedWhereThereIsNoKeyOrWithAValue) {
         EXPECT_EQ(run.out, "");
     }
 }
+
+TEST(AnswerKeyOption, HelpNamesIt) {
+    const SheetRun run = runKalemtasSheet({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\n  --anahtar          cevap anahtarı: "), std::string::npos);
+}
