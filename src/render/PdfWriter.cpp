@@ -6,34 +6,40 @@
 
 namespace report {
 
-PdfFile::PdfFile(const std::string& path) : path_(path), file_(path), writer_(&file_) {
+namespace {
+
+PaperSetter pdfPaper(QPdfWriter& writer) {
+    return [&writer](const Report& page) { writer.setPageLayout(paperLayout(page)); };
+}
+
+} // namespace
+
+PdfFile::PdfFile(const std::string& path)
+    : path_(path), file_(path), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
     writer_.setCreator(QStringLiteral("Kalemtas"));
 }
 
-PdfFile::PdfFile(StandardOutput output) : path_("-"), file_(output), writer_(&file_) {
+PdfFile::PdfFile(StandardOutput output)
+    : path_("-"), file_(output), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
     writer_.setCreator(QStringLiteral("Kalemtas"));
 }
 
 void PdfFile::add(const Report& page) {
-    writer_.setPageLayout(paperLayout(page));
-    if (!painter_.isActive()) {
+    if (!pages_.started()) {
         writer_.setTitle(QString::fromStdString(page.name));
-        if (!painter_.begin(&writer_)) {
-            throw fileWriteError(path_, "PDF çizimi başlatılamadı");
-        }
-    } else {
-        writer_.newPage();
     }
-    paintReport(painter_, page);
+    if (!pages_.add(page)) {
+        throw fileWriteError(path_, "PDF çizimi başlatılamadı");
+    }
     // A full disk stops the run at the page that met it, not after painting all the rest.
     file_.throwIfFailed();
 }
 
 void PdfFile::commit() {
-    if (!painter_.isActive()) {
+    if (!pages_.started()) {
         throw fileWriteError(path_, "yazılacak sayfa yok");
     }
-    painter_.end();
+    pages_.end();
     file_.commit();
 }
 

@@ -2,10 +2,10 @@
 // written whole or not at all: a failure leaves an earlier file as it was.
 #pragma once
 
+#include "render/PageLoop.h"
 #include "render/WholeFileDevice.h"
 #include "report/Report.h"
 
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <string>
@@ -35,7 +35,7 @@ private:
     std::string path_;
     WholeFileDevice file_;
     QPdfWriter writer_;
-    QPainter painter_;
+    PageSequence pages_;
 };
 
 // Throws KalemtasError, naming the file and the reason, when it cannot be written.
