@@ -60,6 +60,7 @@ public:
     void add(const report::Report& page) override { file_->add(page); }
     void commit() override { file_->commit(); }
     [[noreturn]] void fail(int error) override { file_->fail(error); }
+    [[noreturn]] void abandon(const std::string& message) override { file_->abandon(message); }
 
 private:
     std::optional<report::PdfFile> file_;

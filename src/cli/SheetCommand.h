@@ -126,6 +126,9 @@ public:
     // Gives the file up for the error (ENOMEM): nothing is left behind, and the error is
     // thrown as a KalemtasError in the words of a failed write.
     [[noreturn]] virtual void fail(int error) = 0;
+    // Gives the file up for a failed preparation: nothing is left behind, and the message is
+    // thrown as a KalemtasError, noting what reached standard output already.
+    [[noreturn]] virtual void abandon(const std::string& message) = 0;
 };
 
 // Opens the PDF that --output names ("-" and "/dev/stdout": standard output).

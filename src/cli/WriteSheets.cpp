@@ -1,5 +1,6 @@
 #include "cli/WriteSheets.h"
 
+#include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "common/WholeFile.h"
 
@@ -10,18 +11,6 @@
 
 namespace cli {
 namespace {
-
-// Runs the preparations one by one, handing each prepared window to `use`. Every sheet gets
-// fresh dialogs with the same answers, so nothing they record grows with the count.
-template <typename UseSheet>
-void prepareSheets(HeadlessWindow& window, Random random, const SheetsRequest& request,
-                   const UseSheet& use) {
-    for (int n = 0; n < request.sheets; ++n) {
-        ScriptedDialogs dialogs(request.answers);
-        window.prepare(dialogs, random);
-        use(window);
-    }
-}
 
 // The output, opened when the first sheet is ready, so that a first preparation that fails
 // touches no file, as before any output was streamed.
@@ -39,6 +28,17 @@ public:
         } else {
             file().commit();
         }
+    }
+    // A failed preparation, called while its error is handled: the output is given up, and a
+    // stream that got part of it says so; an output not opened yet rethrows the error as it is.
+    [[noreturn]] void abandon(const KalemtasError& error) {
+        if (pdf_) {
+            pdf_->abandon(error.what());
+        }
+        if (file_) {
+            file_->abandon(error.what());
+        }
+        throw;
     }
     [[noreturn]] void fail(int error) {
         if (request_.format == Format::Pdf) {
@@ -72,9 +72,25 @@ private:
     std::unique_ptr<PdfPages> pdf_;
 };
 
+// Runs the preparations one by one, handing each prepared window to `use`. Every sheet gets
+// fresh dialogs with the same answers, so nothing they record grows with the count.
+template <typename UseSheet>
+void prepareSheets(HeadlessWindow& window, Random random, const SheetsRequest& request,
+                   Output& output, const UseSheet& use) {
+    for (int n = 0; n < request.sheets; ++n) {
+        ScriptedDialogs dialogs(request.answers);
+        try {
+            window.prepare(dialogs, random);
+        } catch (const KalemtasError& error) {
+            output.abandon(error);
+        }
+        use(window);
+    }
+}
+
 void writeBytes(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
                 Output& output) {
-    prepareSheets(*openWindow(), start, request, [&](const HeadlessWindow& sheet) {
+    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
         if (request.format == Format::Text) {
             output.write(sheet.text());
             return;
@@ -91,7 +107,7 @@ void writeBytes(const WindowOpener& openWindow, const Random& start, const Sheet
 
 void writePages(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
                 Output& output) {
-    prepareSheets(*openWindow(), start, request, [&](const HeadlessWindow& sheet) {
+    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
         for (const report::Report& page : sheet.pages()) {
             output.add(page);
         }
@@ -100,7 +116,7 @@ void writePages(const WindowOpener& openWindow, const Random& start, const Sheet
         return;
     }
     // The same sheets again, from a window as it stood before the first: their keys.
-    prepareSheets(*openWindow(), start, request, [&](const HeadlessWindow& sheet) {
+    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
         for (const report::Report& page : sheet.keyPages()) {
             output.add(page);
         }

@@ -245,6 +245,20 @@ void WholeFile::fail(int error) {
                            : reasonText(error, through_ ? Place::File : Place::Folder));
 }
 
+void WholeFile::abandon(const std::string& message) {
+    ::close(descriptor_);
+    descriptor_ = -1;
+    if (!through_) {
+        ::unlink(temporary_.c_str());
+    }
+    std::string text = message;
+    if (through_ && written_ > 0) {
+        text += " ";
+        text += cannotTakeBack;
+    }
+    throw KalemtasError(text);
+}
+
 void WholeFile::throwError(const std::string& reason) const {
     std::string note = through_ && written_ > 0 ? cannotTakeBack : "";
     if (!note_.empty()) {

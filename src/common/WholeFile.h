@@ -43,6 +43,10 @@ public:
     // Gives the file up for the error (such as ENOMEM): the temporary file is removed and the
     // error thrown as a failed write would throw it.
     [[noreturn]] void fail(int error);
+    // Gives the file up for a failure elsewhere (a preparation): the temporary file is removed
+    // and the message thrown as a KalemtasError, with the note that what reached a stream
+    // cannot be taken back when some did.
+    [[noreturn]] void abandon(const std::string& message);
 
 private:
     void flush();

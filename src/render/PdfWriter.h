@@ -30,6 +30,8 @@ public:
     void commit();
     // Gives the file up for the error, as a failed write would (see WholeFile::fail).
     [[noreturn]] void fail(int error) { file_.fail(error); }
+    // Gives the file up for a failure elsewhere (see WholeFile::abandon).
+    [[noreturn]] void abandon(const std::string& message) { file_.abandon(message); }
 
 private:
     std::string path_;

@@ -26,6 +26,7 @@ public:
     void commit();
     // Gives the file up for the error (see WholeFile::fail).
     [[noreturn]] void fail(int error) { file_.fail(error); }
+    [[noreturn]] void abandon(const std::string& message) { file_.abandon(message); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

@@ -122,3 +122,62 @@ TEST(WriteSheets, JsonLinesGetTheKeyOnlyWhenAsked) {
     EXPECT_EQ(writeDrawn(cli::Format::Json, false, true).out, bare);
     EXPECT_EQ(writeDrawn(cli::Format::Json, true, true).out, keyed);
 }
+
+namespace {
+
+// A window whose sheets are long JSON lines and whose preparation fails at a given sheet, as
+// a window's preparation fails with its message.
+class FailingWindow : public cli::HeadlessWindow {
+public:
+    explicit FailingWindow(int failingSheet) : failingSheet_(failingSheet) {}
+
+    void prepare(Dialogs&, Random&) override {
+        if (++prepared_ == failingSheet_) {
+            throw KalemtasError("'x' is not a valid integer value");
+        }
+    }
+    JsonObject jsonObject() const override {
+        return JsonObject().add("text", std::string(10000, 'a'));
+    }
+
+private:
+    int failingSheet_;
+    int prepared_ = 0;
+};
+
+} // namespace
+
+// A failed preparation writes nothing when it is the first; when earlier sheets have reached
+// standard output already, its message says that they cannot be taken back; a file is never
+// made.
+TEST(WriteSheets, FailedPreparationSaysWhatReachedStandardOutput) {
+    const std::string message = "'x' is not a valid integer value";
+    const struct {
+        int failingSheet;
+        std::string output;
+        std::string error;
+        bool wroteSome;
+    } cases[] = {
+        {1, "-", message, false},
+        {20, "-", message + " Yazılmış olan kısım geri alınamaz.", true},
+        {20, "never-made.json", message, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.failingSheet) + " " + c.output);
+        std::FILE* out = std::tmpfile();
+        const int descriptor = ::dup(::fileno(out));
+        std::string error;
+        try {
+            cli::writeSheets([&] { return std::make_unique<FailingWindow>(c.failingSheet); },
+                             Random(), {.sheets = 30, .output = c.output}, descriptor, nullptr);
+        } catch (const KalemtasError& e) {
+            error = e.what();
+        }
+        ::close(descriptor); // unused by a file output; closed already otherwise
+        EXPECT_EQ(error, c.error);
+        std::fseek(out, 0, SEEK_END);
+        EXPECT_EQ(std::ftell(out) > 0, c.wroteSome);
+        std::fclose(out);
+        EXPECT_NE(::access("never-made.json", F_OK), 0);
+    }
+}

@@ -27,6 +27,7 @@ public:
     void add(const report::Report& page) override { run_.pdfPages.push_back(page); }
     void commit() override {}
     [[noreturn]] void fail(int) override { throw KalemtasError("bellek yetmedi"); }
+    [[noreturn]] void abandon(const std::string& message) override { throw KalemtasError(message); }
 
 private:
     SheetRun& run_;
