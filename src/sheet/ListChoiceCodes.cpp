@@ -7,6 +7,7 @@
 
 namespace {
 
+// Whether value 0 of the list's field stands for "none chosen", moving the items up by one.
 bool hasNone(const ListCodes& codes, std::size_t list, const std::vector<std::string>& items) {
     return items.empty() || codes.unchosen.at(list) == Unchosen::Allowed;
 }

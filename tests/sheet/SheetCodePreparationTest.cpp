@@ -3,6 +3,7 @@
 #include "column/ColumnLists.h"
 #include "column/ColumnSheetCode.h"
 #include "common/Errors.h"
+#include "common/RecordingDialogs.h"
 #include "common/ScriptedDialogs.h"
 #include "common/SheetCodeText.h"
 #include "common/Text.h"
@@ -214,7 +215,9 @@ TEST(SheetCodePreparation, NumberSheetsComeBack) {
 SideBySideInputs randomSideBySideInputs(const SideBySideKind& kind, std::mt19937_64& engine) {
     SideBySideInputs inputs;
     const int count = std::uniform_int_distribution<int>(-3, 120)(engine);
-    inputs.count = coin(engine) ? decimal(count) : " " + decimal(count);
+    // Blanks before the number are read as the preparation reads them.
+    inputs.count = coin(engine) ? "" : " ";
+    inputs.count += decimal(count);
     if (kind.list1.shown) {
         inputs.list1 = pick(kind.list1.items, engine);
     }
@@ -251,6 +254,36 @@ TEST(SheetCodePreparation, SideBySideSheetsComeBack) {
                   lines)
             << kind.code;
         EXPECT_EQ(again.state(), random.state());
+    }
+}
+
+// What a window records while it prepares is what the code needs: the replies as the boxes
+// returned them, Cancel included.
+TEST(SheetCodePreparation, RecordedRepliesMakeTheCode) {
+    std::mt19937_64 engine(73);
+    for (int i = 0; i < 100; ++i) {
+        const ListChoices texts = randomTexts(columnLists(), engine);
+        const ColumnSelection selection{.operation = texts[0], .kind = texts[1]};
+        ScriptedDialogs shown(randomColumnReplies(*findColumnKind(texts[0], texts[1]), engine));
+        RecordingDialogs recording(shown);
+        Random random;
+        random.restore(engine());
+        const std::uint64_t state = random.state();
+        ColumnSheet original(ColumnPage::Full);
+        try {
+            original.prepare(selection, recording, random);
+        } catch (const PreparationRefused&) {
+            continue;
+        }
+        EXPECT_EQ(recording.replies().size(), shown.questions.size());
+        const SheetCodeContent decoded = throughTheCode(
+            columnSheetCode(ColumnPage::Full, selection, recording.replies(), state));
+        Random again;
+        again.restore(decoded.randomState);
+        ScriptedDialogs scripted(columnRepliesFromCode(decoded));
+        ColumnSheet second(ColumnPage::Full);
+        second.prepare(columnSelectionFromCode(decoded), scripted, again);
+        expectSameColumnSheets(original, second);
     }
 }
 

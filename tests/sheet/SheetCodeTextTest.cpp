@@ -60,7 +60,10 @@ TEST(SheetCodeText, ReadsBackWithBlanksDashesAndLowerCase) {
         }
         EXPECT_EQ(typedDigits(text), digits);
         EXPECT_EQ(typedDigits(loose), digits) << loose;
-        EXPECT_EQ(typedDigits("  " + text + "  "), digits);
+        std::string padded = "  ";
+        padded += text;
+        padded += "  ";
+        EXPECT_EQ(typedDigits(padded), digits);
     }
 }
 
