@@ -28,7 +28,7 @@ struct SheetCodeContent {
     // list is empty), 0 is "none chosen" and the items count from 1.
     std::vector<int> choices;
     // The answers as the preparation used them: numbers within their accepted ranges, 1 for
-    // Yes and 0 for No.
+    // Yes and 0 for No (the side-by-side window: the count, then 1 for a ticked box).
     std::vector<int> answers;
     std::uint64_t randomState = 0;
 

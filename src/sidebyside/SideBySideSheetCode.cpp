@@ -1,10 +1,10 @@
 #include "sidebyside/SideBySideSheetCode.h"
 
+#include "common/Errors.h"
 #include "common/SheetCodeText.h"
 #include "common/Text.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
