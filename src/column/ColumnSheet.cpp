@@ -1,6 +1,7 @@
 #include "column/ColumnSheet.h"
 
 #include "BuildInfo.h"
+#include "column/ColumnKeyPage.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
 #include "common/Text.h"
@@ -100,7 +101,9 @@ std::vector<report::Report> ColumnSheet::pages() const {
     return {FillColumnSheet()};
 }
 
-// Not laid out yet: the key pages come with the answer key's templates.
 std::vector<report::Report> ColumnSheet::keyPages() const {
-    return {};
+    if (operation_ == "Bölme") {
+        return {divisionKeyPage(FillDivisionSheet(), page_, ColumnProblems_)};
+    }
+    return {columnKeyPage(FillColumnSheet(), ColumnProblems_, columnOperation(operation_))};
 }
