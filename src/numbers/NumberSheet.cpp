@@ -2,6 +2,8 @@
 
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "numbers/NumberKey.h"
+#include "numbers/NumberKeyPage.h"
 #include "numbers/NumberKinds.h"
 #include "numbers/NumberPageLayout.h"
 #include "report/SheetFrame.h"
@@ -94,7 +96,14 @@ int copyCount(const NumberSelection& selection) {
     return StrToInt(selection.copies);
 }
 
-// Not laid out yet: the key pages come with the answer key's templates.
+// One key for the sheet, however many copies are printed.
 std::vector<report::Report> NumberSheet::keyPages() const {
-    return {};
+    const std::string title = page_.cell(number_template::TitleCell).text();
+    NumberColumnAnswers left;
+    NumberColumnAnswers right;
+    for (std::size_t row = 1; row <= number_template::rowCount; ++row) {
+        left[row] = numberItemAnswer(selection_.kind, title, bareItemText(LeftItems[row]));
+        right[row] = numberItemAnswer(selection_.kind, title, bareItemText(RightItems[row]));
+    }
+    return {numberKeyPage(printableNumberPage(page_), selection_.kind, left, right)};
 }
