@@ -10,7 +10,14 @@ class RecordingOutput : public report::ReportOutput {
 public:
     void Preview(const report::Report& page) override { previews.push_back(page); }
     void Print(const report::Report& page) override { printed.push_back(page); }
+    void PreviewSheet(const std::vector<report::Report>& pages,
+                      const std::vector<report::Report>& keyPages) override {
+        previews.insert(previews.end(), pages.begin(), pages.end());
+        previewedKeys.insert(previewedKeys.end(), keyPages.begin(), keyPages.end());
+    }
 
     std::vector<report::Report> previews;
     std::vector<report::Report> printed;
+    // The key pages handed to the preview beside the sheet's pages.
+    std::vector<report::Report> previewedKeys;
 };
