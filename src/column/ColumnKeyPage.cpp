@@ -143,7 +143,7 @@ double plainGap(int size) {
     return std::max(2.0, 0.25 * size);
 }
 double ruleGap(int size) {
-    return std::max(4.0, 0.5 * size);
+    return std::max(4.0, 0.45 * size);
 }
 
 std::vector<WorkingLine> workingLines(const ColumnProblem& problem, const ColumnKeyEntry& entry,
