@@ -164,6 +164,27 @@ TEST(NumberExerciseWindow, PrintSendsOneJobPerCopyAndLookOnePreview) {
     }
 }
 
+// Look gives the preview one key page beside the sheet, whatever the copies; print sends
+// the pupil's sheet only.
+TEST(NumberExerciseWindow, LookHandsOneAnswerKeyToThePreviewAndPrintSendsNone) {
+    TestContext t;
+    TFormKalemtasSayilar w(t.context);
+    choose(w.ComboBox1, "Sayı Okuma");
+    choose(w.ComboBox4, "3");
+    w.prepareButton->click();
+    w.lookButton->click();
+    w.printButton->click();
+    ASSERT_EQ(t.output.previewedKeys.size(), 1u);
+    const report::Report& key = t.output.previewedKeys[0];
+    EXPECT_EQ(key.cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
+    EXPECT_EQ(key.cell("KeyLeft1").color, report::keyInk);
+    ASSERT_EQ(t.output.printed.size(), 3u);
+    for (const auto& job : t.output.printed) {
+        EXPECT_FALSE(job.has("KeyLeft1"));
+        EXPECT_NE(job.cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
+    }
+}
+
 // A refused rounding sheet draws nothing, fills nothing and leaves the buttons alone: after a
 // kind change look and print stay off, after a digit change the last sheet stays printable.
 TEST(NumberExerciseWindow, RoundingBelowThreeDigitsIsRefusedAndTheLastSheetStays) {
