@@ -123,12 +123,13 @@ void addResult(report::Report& key, int k, const std::string& result) {
 }
 
 // One line of a worked division: its text and the right edge of the dividend's digit under
-// which it ends. A product line carries its rule, as wide as the digits it subtracts from.
+// which it ends. A product line's rule is as wide as the product or as the digits above it
+// that it is taken from, whichever is wider.
 struct WorkingLine {
     std::string text;
     double right;
-    double ruleDigitsWidth = 0; // product lines only; 0 for the others
-    int ruleDigitsOfLineAbove = 0;
+    int productDigits = 0; // product lines only
+    int digitsAbove = 0;   // product lines only: the dividend's, or the line above's
 };
 
 // The room of one long division, in pixels.
@@ -157,8 +158,8 @@ std::vector<WorkingLine> workingLines(const ColumnProblem& problem, const Column
         const DivisionStep& step = steps[i];
         WorkingLine product{std::string("-").append(decimal(step.product)),
                             digitRight(step.lastDigit)};
-        product.ruleDigitsWidth = double(decimal(step.product).size());
-        product.ruleDigitsOfLineAbove =
+        product.productDigits = int(decimal(step.product).size());
+        product.digitsAbove =
             i == 0 ? int(decimal(step.partialDividend).size()) : int(lines.back().text.size());
         lines.push_back(std::move(product));
         if (i + 1 < steps.size()) {
@@ -204,10 +205,9 @@ void addWorking(report::Report& key, int k, const std::vector<WorkingLine>& line
         key.add(keyText(last ? key_cells::remainder(k) : key_cells::working(k, int(i) + 1),
                         line.text, size, report::Align::Right, left, line.right, baselines[i]));
         if (i % 2 == 0) {
-            // Under the product, as wide as it or as what it is taken from, if that is wider.
-            const double above = i == 0 ? line.ruleDigitsOfLineAbove * sheetDigitWidth
-                                        : line.ruleDigitsOfLineAbove * digitWidth;
-            const double width = std::max(line.ruleDigitsWidth * digitWidth, above);
+            // The first product is taken from digits of the dividend, in the sheet's size.
+            const double above = line.digitsAbove * (i == 0 ? sheetDigitWidth : digitWidth);
+            const double width = std::max(line.productDigits * digitWidth, above);
             const double ruleLeft = std::max(room.workingLeft, line.right - width);
             key.add(keyRule(key_cells::rule(k, int(i) / 2 + 1), ruleLeft, line.right,
                             baselines[i] + ruleGap(size) / 2));

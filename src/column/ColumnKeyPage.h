@@ -25,8 +25,9 @@ std::string remainder(int k);
 report::Report columnKeyPage(report::Report sheet, const ColumnProblems& problems,
                              ColumnOperation operation);
 
-// The key of a filled division sheet (QuickRep2). Where a row has room for the whole working
-// at a readable size it is written out, in a smaller size than the sheet's numbers where
-// needed; otherwise only the quotient and the remainder are given.
+// The key of a filled division sheet (QuickRep2). The working is written in the sheet's size
+// where its row has room, in a smaller one (down to 9 pixels) where it has not; a division
+// whose working does not fit even so (many steps on A5, more than one in its last row) keeps
+// its quotient and, under the dividend's last digit, its remainder.
 report::Report divisionKeyPage(report::Report sheet, ColumnPage page,
                                const ColumnProblems& problems);
