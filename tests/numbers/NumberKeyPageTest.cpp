@@ -169,3 +169,21 @@ TEST(NumberKeyPage, WithoutAKindOnlyTheNumberingAndNoAnswers) {
     const Prepared p = prepare("", "3", TwoColumns, 1);
     EXPECT_TRUE(key_check::keyCells(p.key).empty());
 }
+
+// A refused preparation leaves the last sheet on the page, and its key with it.
+TEST(NumberKeyPage, ARefusedPreparationKeepsTheKeyOfTheSheetShown) {
+    NumberSheet sheet;
+    Random random;
+    random.seed(4);
+    ScriptedDialogs dialogs;
+    sheet.prepare({.kind = "Sayı Yuvarlama", .digitCount = "5"}, dialogs, random);
+    const report::Report before = sheet.keyPages().at(0);
+    ASSERT_FALSE(key_check::keyCells(before).empty());
+    EXPECT_ANY_THROW(sheet.prepare({.kind = "Sayı Yuvarlama", .digitCount = "1"}, dialogs, random));
+    const report::Report after = sheet.keyPages().at(0);
+    ASSERT_EQ(after.cells.size(), before.cells.size());
+    for (std::size_t i = 0; i < before.cells.size(); ++i) {
+        EXPECT_EQ(after.cells[i].name, before.cells[i].name);
+        EXPECT_EQ(after.cells[i].lines, before.cells[i].lines) << before.cells[i].name;
+    }
+}
