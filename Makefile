@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/null || \
 	find src tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: deps configure build run test bench format format-check install package clean compare-outputs
+.PHONY: deps configure build run test bench format format-check install package clean compare-outputs fuzz
 
 deps:
 	scripts/install-deps
@@ -44,6 +44,11 @@ format:
 REF ?= 90e96f5
 compare-outputs: build
 	scripts/compare-outputs --ref $(REF) --build $(BUILD)
+
+# The fuzz targets of the text conversions under clang's libFuzzer, FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+fuzz:
+	tests/fuzz/run-fuzzers $(FUZZ_SECONDS)
 
 install: build
 	cmake --install $(BUILD)

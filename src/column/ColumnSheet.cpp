@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "column/ColumnKeyPage.h"
+#include "column/ColumnPageFit.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
 #include "common/Text.h"
@@ -34,6 +35,7 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
         ColumnProblems_[static_cast<std::size_t>(k)] = {};
     }
     lastRuleAndSign_.reset();
+    prepared_ = selection;
     const ColumnKind* kind = findColumnKind(selection.operation, selection.kind);
     if (kind == nullptr) {
         return; // the window offers "Yeni Hazırla" only once a kind of the operation is chosen
@@ -59,6 +61,9 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
 void ColumnSheet::applyHeader(const std::string& teacherName, const std::string& dateText) {
     applySheetHeader(QuickRep1_, columnTemplateKind(page_), teacherName, dateText);
     applySheetHeader(QuickRep2_, divisionTemplateKind(page_), teacherName, dateText);
+    const char* caption = page_ == ColumnPage::Full ? "Tam Sayfa" : "Yarım Sayfa";
+    QuickRep1_.title = report::sheetTitle(caption, {prepared_.operation, prepared_.kind}, dateText);
+    QuickRep2_.title = QuickRep1_.title;
 }
 
 void ColumnSheet::SetRuleAndSign(int width, const std::string& sign) {
@@ -96,14 +101,16 @@ report::Report ColumnSheet::FillDivisionSheet() const {
 
 std::vector<report::Report> ColumnSheet::pages() const {
     if (operation_ == "Bölme") {
-        return {FillDivisionSheet()};
+        return {fittedDivisionPage(FillDivisionSheet(), page_)};
     }
-    return {FillColumnSheet()};
+    return {fittedColumnPage(FillColumnSheet(), page_)};
 }
 
+// The key is laid out on the page as the pupils get it.
 std::vector<report::Report> ColumnSheet::keyPages() const {
+    report::Report page = pages().front();
     if (operation_ == "Bölme") {
-        return {divisionKeyPage(FillDivisionSheet(), page_, ColumnProblems_)};
+        return {divisionKeyPage(std::move(page), page_, ColumnProblems_)};
     }
-    return {columnKeyPage(FillColumnSheet(), ColumnProblems_, columnOperation(operation_))};
+    return {columnKeyPage(std::move(page), ColumnProblems_, columnOperation(operation_))};
 }

@@ -21,8 +21,8 @@ void QtReportOutput::PreviewSheet(const std::vector<Report>& pages,
     loop.exec();
 }
 
-void QtReportOutput::Print(const Report& page) {
-    printer_.print({page});
+void QtReportOutput::Print(const Report& page, int copies) {
+    printer_.print({page}, copies);
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 // Where the windows' finished pages go on screen and on paper: the preview window, and one
-// print job on the default printer. The printer and the message boxes can be handed in.
+// print job per copy on the system's printer. The printer and the message boxes can be
+// handed in.
 #pragma once
 
 #include "gui/ReportOutput.h"
@@ -9,7 +10,7 @@ namespace report {
 
 class QtReportOutput : public ReportOutput {
 public:
-    // The system's default printer; problems in a message box.
+    // The system's printer; problems in a message box.
     QtReportOutput() = default;
     explicit QtReportOutput(ReportPrinter printer);
 
@@ -19,7 +20,7 @@ public:
     // One preview window for all the pages, with the switch when there are key pages.
     void PreviewSheet(const std::vector<Report>& pages,
                       const std::vector<Report>& keyPages) override;
-    void Print(const Report& page) override;
+    void Print(const Report& page, int copies) override;
 
 private:
     ReportPrinter printer_;

@@ -13,9 +13,9 @@ public:
     virtual ~ReportOutput() = default;
     // Shows the page and returns when its preview window is closed.
     virtual void Preview(const Report& page) = 0;
-    // One print job on the default printer, no dialog; with no usable printer it says so
-    // and prints nothing.
-    virtual void Print(const Report& page) = 0;
+    // One print job per copy on the system's printer, found once for all copies; with no
+    // usable printer it says so once and prints nothing.
+    virtual void Print(const Report& page, int copies) = 0;
     // Shows a sheet's pages with a switch to its answer key's pages, and returns when the
     // preview is closed. Outputs without a switch show each page of the sheet as Preview does.
     virtual void PreviewSheet(const std::vector<Report>& pages,

@@ -2,9 +2,11 @@
 #include "BuildInfo.h"
 #include "app/KalemtasWindows.h"
 #include "app/ReleaseDate.h"
+#include "support/Keys.h"
 #include "support/TestContext.h"
 #include "support/WindowChromeCheck.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +70,9 @@ TEST(Launcher, HasItsLayout) {
     EXPECT_EQ(launcher.Panel1->geometry(), QRect(8, 8, 201, 25));
     EXPECT_EQ(launcher.Panel1->text(), QString::fromUtf8(build::PublisherLabel));
     EXPECT_EQ(launcher.Panel1->font().family(), "Comic Sans MS");
+    // Drawn in the face the sheets use for it, which has every Turkish letter.
+    EXPECT_EQ(QFontInfo(launcher.Panel1->font()).family(), "Andika");
+    EXPECT_EQ(QFontInfo(launcher.font()).family(), "Liberation Sans");
     EXPECT_EQ(launcher.Panel1->font().pixelSize(), 16);
     EXPECT_EQ(launcher.Panel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(launcher.Panel2->geometry(), QRect(8, 200, 201, 17));
@@ -118,4 +123,16 @@ TEST(Launcher, InformationButtonsShowTheirSignedMessages) {
     t.dialogs.messages.clear();
     launcher.Tikla->click();
     EXPECT_NE(t.dialogs.messages.front().find('?'), std::string::npos);
+}
+
+// Enter presses the focused button, as on Windows.
+TEST(Launcher, EnterPressesTheFocusedButton) {
+    TestContext t;
+    TFormKalemtasAna launcher(t.context);
+    for (const Control& c : buttons) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            EXPECT_EQ(pressesByKey(button(launcher, c.name), key), 1) << c.name << " " << key;
+        }
+    }
+    EXPECT_EQ(t.dialogs.messages.size(), 4u); // "Hakkında" and "Tıkla!", twice each
 }

@@ -1,5 +1,6 @@
 #include "numbers/NumberExerciseWindow.h"
 #include "NumberModel.h"
+#include "gui/QtReportOutput.h"
 #include "numbers/ArialMetrics.h"
 #include "numbers/NumberPageLayout.h"
 #include "render/ReportFonts.h"
@@ -34,12 +35,15 @@ TEST(NumberExerciseWindow, OpensWithItsListsAtTheirPlacesAndDefaults) {
         int count;
         const char* current; // nullptr: nothing selected
         const char* label;
+        QPoint labelAt;
     };
+    // Two captions are wider in this font than the window leaves them: they move left to two
+    // pixels from the window's edge, and their lists give up the rest from their left edges.
     const Case cases[] = {
-        {w.ComboBox1, {56, 48, 140, 21}, 6, nullptr, "İşlem :"},
-        {w.ComboBox3, {56, 72, 140, 21}, 9, "3", "Basamak :"},
-        {w.ComboBox2, {56, 96, 140, 21}, 2, "İki Sütun", "Sütun"},
-        {w.ComboBox4, {128, 168, 68, 21}, 20, "1", "Yazdırma sayısı (Kopya) :"},
+        {w.ComboBox1, {56, 48, 140, 21}, 6, nullptr, "İşlem :", {8, 52}},
+        {w.ComboBox3, {57, 72, 139, 21}, 9, "3", "Basamak :", {2, 76}},
+        {w.ComboBox2, {56, 96, 140, 21}, 2, "İki Sütun", "Sütun", {8, 100}},
+        {w.ComboBox4, {131, 168, 65, 21}, 20, "1", "Yazdırma sayısı (Kopya) :", {2, 172}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -53,8 +57,8 @@ TEST(NumberExerciseWindow, OpensWithItsListsAtTheirPlacesAndDefaults) {
         }
         bool labelled = false;
         for (const QLabel* label : w.findChildren<QLabel*>()) {
-            labelled = labelled || (label->text() == QString::fromUtf8(c.label) &&
-                                    label->pos() == QPoint(8, c.box.top() + 4));
+            labelled = labelled ||
+                       (label->text() == QString::fromUtf8(c.label) && label->pos() == c.labelAt);
         }
         EXPECT_TRUE(labelled);
     }
@@ -183,6 +187,42 @@ TEST(NumberExerciseWindow, LookHandsOneAnswerKeyToThePreviewAndPrintSendsNone) {
         EXPECT_FALSE(job.has("KeyLeft1"));
         EXPECT_NE(job.cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
     }
+}
+
+// The copies of one press are one call to the output, which finds the printer once: with no
+// printer at all the teacher reads one message, not one per copy.
+TEST(NumberExerciseWindow, WithoutAPrinterAPressGivesOneMessageWhateverTheCopies) {
+    for (const char* copies : {"1", "3", "20"}) {
+        SCOPED_TRACE(copies);
+        TestContext t;
+        int printerSearches = 0;
+        std::vector<QString> notices;
+        report::QtReportOutput output(report::ReportPrinter(
+            [&] {
+                ++printerSearches;
+                return report::PrinterChoice{};
+            },
+            [&](const QString& text) { notices.push_back(text); }));
+        AppContext context{t.random, t.dialogs, output, t.context.today, t.context.openFile};
+        TFormKalemtasSayilar w(context);
+        choose(w.ComboBox1, "Sayı Okuma");
+        w.prepareButton->click();
+        choose(w.ComboBox4, copies);
+        w.printButton->click();
+        EXPECT_EQ(printerSearches, 1);
+        EXPECT_EQ(notices.size(), 1u);
+    }
+}
+
+TEST(NumberExerciseWindow, APressIsOneCallForAllItsCopies) {
+    TestContext t;
+    TFormKalemtasSayilar w(t.context);
+    choose(w.ComboBox1, "Sayı Okuma");
+    w.prepareButton->click();
+    choose(w.ComboBox4, "20");
+    w.printButton->click();
+    EXPECT_EQ(t.output.printCalls, 1);
+    EXPECT_EQ(t.output.printed.size(), 20u);
 }
 
 // A refused rounding sheet draws nothing, fills nothing and leaves the buttons alone: after a
