@@ -108,6 +108,9 @@ inline std::vector<Ink> inkOf(const report::Report& page) {
                             {cell.box.left + cell.box.width / 2 - pen / 2, cell.box.top, pen,
                              cell.box.height}});
             break;
+        case report::CellKind::FractionShape:
+            inks.push_back({cell.name, cell.box});
+            break;
         case report::CellKind::Ribbon: {
             // The strip lies two pixels below the top of its box.
             report::RectMm strip = cell.box;
