@@ -9,7 +9,12 @@ namespace report {
 QtReportOutput::QtReportOutput(ReportPrinter printer) : printer_(std::move(printer)) {}
 
 void QtReportOutput::Preview(const Report& page) {
-    PreviewWindow window({page}, printer_);
+    PreviewSheet({page}, {});
+}
+
+void QtReportOutput::PreviewSheet(const std::vector<Report>& pages,
+                                  const std::vector<Report>& keyPages) {
+    PreviewWindow window(pages, keyPages, printer_);
     QEventLoop loop;
     QObject::connect(&window, &PreviewWindow::closed, &loop, &QEventLoop::quit);
     window.show();

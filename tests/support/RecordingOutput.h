@@ -15,8 +15,15 @@ public:
             printed.push_back(page);
         }
     }
+    void PreviewSheet(const std::vector<report::Report>& pages,
+                      const std::vector<report::Report>& keyPages) override {
+        previews.insert(previews.end(), pages.begin(), pages.end());
+        previewedKeys.insert(previewedKeys.end(), keyPages.begin(), keyPages.end());
+    }
 
     std::vector<report::Report> previews;
     std::vector<report::Report> printed; // one per job
     int printCalls = 0;                  // one per press, whatever the copies
+    // The key pages handed to the preview beside the sheet's pages.
+    std::vector<report::Report> previewedKeys;
 };
