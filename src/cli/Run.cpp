@@ -327,6 +327,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         const SheetHeader header{common.teacher,
                                  common.date ? *common.date : dateText(localToday())};
         std::unique_ptr<HeadlessWindow> window = command.open(parsed.values, header);
+        window->chooseFormat(common.format);
 
         Random random;
         if (common.seed) {

@@ -67,6 +67,9 @@ struct SheetHeader {
 class HeadlessWindow {
 public:
     virtual ~HeadlessWindow() = default;
+    // Told the output format once, before the first preparation, so that a window can refuse
+    // early what it cannot give in that format.
+    virtual void chooseFormat(Format) {}
     // One preparation; throws KalemtasError as the window's preparation would fail.
     virtual void prepare(Dialogs& dialogs, Random& random) = 0;
     // The prepared sheet as one JSON object.
@@ -79,6 +82,8 @@ public:
     virtual std::vector<report::Report> keyPages() const { return {}; }
     // The bytes of the text sheet file.
     virtual std::string text() const { return {}; }
+    // The answer key's lines alone, as bytes of a text sheet file of their own.
+    virtual std::string keyText() const { return {}; }
 };
 
 struct WindowCommand {

@@ -9,7 +9,11 @@ namespace report {
 QtReportOutput::QtReportOutput(ReportPrinter printer) : printer_(std::move(printer)) {}
 
 void QtReportOutput::Preview(const Report& page) {
-    PreviewWindow window({page}, printer_);
+    PreviewPages({page});
+}
+
+void QtReportOutput::PreviewPages(const std::vector<Report>& pages) {
+    PreviewWindow window(pages, printer_);
     QEventLoop loop;
     QObject::connect(&window, &PreviewWindow::closed, &loop, &QEventLoop::quit);
     window.show();
@@ -17,7 +21,11 @@ void QtReportOutput::Preview(const Report& page) {
 }
 
 void QtReportOutput::Print(const Report& page, int copies) {
-    printer_.print({page}, copies);
+    PrintPages({page}, copies);
+}
+
+void QtReportOutput::PrintPages(const std::vector<Report>& pages, int copies) {
+    printer_.print(pages, copies);
 }
 
 } // namespace report

@@ -18,6 +18,8 @@ public:
     // window stays usable meanwhile.
     void Preview(const Report& page) override;
     void Print(const Report& page, int copies) override;
+    void PreviewPages(const std::vector<Report>& pages) override;
+    void PrintPages(const std::vector<Report>& pages, int copies) override;
 
 private:
     ReportPrinter printer_;

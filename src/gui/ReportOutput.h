@@ -4,6 +4,8 @@
 
 #include "report/Report.h"
 
+#include <vector>
+
 namespace report {
 
 class ReportOutput {
@@ -14,6 +16,18 @@ public:
     // One print job per copy on the system's printer, found once for all copies; with no
     // usable printer it says so once and prints nothing.
     virtual void Print(const Report& page, int copies) = 0;
+    // A sheet of several pages: shown together in one preview window, printed as one job per
+    // copy. Outputs that know only single pages take them one by one.
+    virtual void PreviewPages(const std::vector<Report>& pages) {
+        for (const Report& page : pages) {
+            Preview(page);
+        }
+    }
+    virtual void PrintPages(const std::vector<Report>& pages, int copies) {
+        for (const Report& page : pages) {
+            Print(page, copies);
+        }
+    }
 };
 
 } // namespace report

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+class PaperMenu;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +42,7 @@ public:
     QCheckBox* CheckBox1;
     QPushButton* Button1; // "Ödev Hazırla >>"
     QTimer* Timer1;
+    PaperMenu* paperMenu; // "Kâğıt": the last sheet on paper, the file's encoding
 
     int ExerciseKind = 0;
 

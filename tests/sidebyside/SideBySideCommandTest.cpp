@@ -53,7 +53,7 @@ TEST(SideBySideCommand, OfferedSelectionsOnly) {
         {{"--tur", "101", "--sayi", "3", "--liste1", "3", "--liste2", "3"}, "--liste2"},
         {{"--tur", "102", "--sayi", "3", "--kutu"}, "--kutu"},
         {{"--tur", "103", "--sayi", "1234567890"}, "9 karakter"},
-        {{"--tur", "103", "--format", "pdf", "--output", "x.pdf"}, "\"text\""},
+        {{"--tur", "103", "--format", "csv"}, "\"pdf\""},
     };
     for (const auto& c : cases) {
         const SheetRun outcome = run(c.options);

@@ -4,6 +4,7 @@
 #include "sidebyside/SideBySideWindow.h"
 #include "BuildInfo.h"
 #include "gui/DropDownList.h"
+#include "sidebyside/PaperMenu.h"
 #include "sidebyside/TextSheetFile.h"
 #include "support/Keys.h"
 #include "support/ListChoice.h"
@@ -159,7 +160,7 @@ TEST_F(SideBySideWindow, HasTheSharedChromeAndOpensCentred) {
 }
 
 TEST_F(SideBySideWindow, MenuHoldsTheSixGroupsAndTheHelpTopics) {
-    EXPECT_EQ(titlesOf(w.MainMenu1), (QStringList{qt("&İşlemler"), qt("&Yardım")}));
+    EXPECT_EQ(titlesOf(w.MainMenu1), (QStringList{qt("&İşlemler"), qt("&Kâğıt"), qt("&Yardım")}));
     const QMenu* exercises = submenu(w.MainMenu1, qt("&İşlemler"));
     EXPECT_EQ(titlesOf(exercises), (QStringList{qt("Toplama"), qt("Çıkarma"), qt("Çarpma"),
                                                 qt("Bölme"), qt("Ölçüler"), qt("Sayı Okuma")}));
@@ -321,6 +322,10 @@ TEST_F(SideBySideWindow, EveryShownTextFitsItsLabelAndTheWindow) {
     };
     QList<QAction*> items;
     for (QAction* top : w.MainMenu1->actions()) {
+        // The paper menu changes nothing in the window's client area.
+        if (top->menu() == w.paperMenu->menu) {
+            continue;
+        }
         for (QAction* item : top->menu()->actions()) {
             if (item->menu() == nullptr) {
                 items << item;

@@ -16,7 +16,20 @@ public:
         }
     }
 
+    // Sheets of several pages, one entry per preview window or per press of print.
+    void PreviewPages(const std::vector<report::Report>& pages) override {
+        previewedSheets.push_back(pages);
+    }
+    void PrintPages(const std::vector<report::Report>& pages, int copies) override {
+        ++printCalls;
+        for (int copy = 0; copy < copies; ++copy) {
+            printedSheets.push_back(pages);
+        }
+    }
+
     std::vector<report::Report> previews;
-    std::vector<report::Report> printed; // one per job
-    int printCalls = 0;                  // one per press, whatever the copies
+    std::vector<std::vector<report::Report>> previewedSheets;
+    std::vector<std::vector<report::Report>> printedSheets; // one per job
+    std::vector<report::Report> printed;                    // one per job
+    int printCalls = 0;                                     // one per press, whatever the copies
 };
