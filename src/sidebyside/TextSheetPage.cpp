@@ -14,7 +14,7 @@ constexpr TemplateKind frameKind = TemplateKind::A4Column;
 constexpr double unitsPerEm = 2048;
 constexpr double digitUnits = 1139;
 // A child's handwritten digit is wider than a printed one.
-constexpr double handwrittenDigitMm = 4;
+constexpr double handwrittenDigitMm = 3.5;
 // Room for the words of a number to be read, written beside it.
 constexpr double readingRoomMm = 35;
 
@@ -68,7 +68,8 @@ DigitRuns digitRuns(std::string_view line) {
     return runs;
 }
 
-// The room a pupil needs after the line: the answer's digits after "=", the words of a
+// The room a pupil needs after the line: the answer's digits after "=" (a sum may have one
+// more than its longest term, a product as many as its factors together), the words of a
 // number to be read; a line with a row of dots carries its room inside.
 double answerRoomMm(std::string_view line) {
     if (line.find("..") != std::string_view::npos) {
@@ -78,11 +79,16 @@ double answerRoomMm(std::string_view line) {
         return readingRoomMm;
     }
     const DigitRuns runs = digitRuns(line);
-    int digits = line.find('X') != std::string_view::npos ? runs.total : runs.longest + 1;
+    int digits = runs.longest;
+    if (line.find('X') != std::string_view::npos) {
+        digits = runs.total;
+    } else if (line.find('+') != std::string_view::npos) {
+        ++digits;
+    }
     if (line.find(',') != std::string_view::npos) {
         ++digits;
     }
-    return std::max(digits, 3) * handwrittenDigitMm;
+    return std::max(digits, 2) * handwrittenDigitMm;
 }
 
 double numberWidthMm(int lastIndex) {
