@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,12 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
     TestContext t;
+    // The teacher's own settings never reach a test: the window starts with the default
+    // encoding. Set before the window below is made.
+    bool ownSettings = [this] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
     TFormKalemtasEski w{t.context};
 };
 
