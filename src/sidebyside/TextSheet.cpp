@@ -83,7 +83,13 @@ std::vector<report::Report> TextSheet::layOut(const std::vector<std::string>& li
     if (!printable()) {
         throw PreparationRefused(tooManyLinesMessage(count_));
     }
-    const std::string title(kind_->item);
+    std::string title;
+    // "Basit", "İleri seviye" and "Zaman" say what they are only under their menu's name.
+    if (kind_->group == "Ölçüler") {
+        title = kind_->group;
+        title += ": ";
+    }
+    title += kind_->item;
     text_sheet::PageTexts texts{
         .title = title,
         .teacher = teacher_,

@@ -100,13 +100,61 @@ double textRoomMm(int columns, double numberWidth) {
     return columnWidth(columns) - numberWidth - numberGap - columnGap;
 }
 
-// The sheet's size, or the largest smaller one at which the line fits its room.
-int fittingPixels(std::string_view line, double roomMm) {
-    const double needed = widthMm(line, linePixels);
+// The sheet's size, or the largest smaller one at which the text fits its room.
+int fittingPixels(std::string_view text, double roomMm) {
+    const double needed = widthMm(text, linePixels);
     if (needed <= roomMm) {
         return linePixels;
     }
     return std::max(1, static_cast<int>(std::floor(linePixels * roomMm / needed)));
+}
+
+// A line as it stands on the page: the pieces it is broken into, one under the other, and
+// their size. Put together again the pieces give the line.
+struct SetLine {
+    std::vector<std::string> pieces;
+    int pixelSize = linePixels;
+};
+
+// The line cut after each sign and blank, where a long line may be broken.
+std::vector<std::string> breakablePieces(std::string_view line) {
+    std::vector<std::string> pieces(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        pieces.back() += line[i];
+        const bool division = line.substr(i + 1, 2) == "÷";
+        if (division) {
+            pieces.back() += line.substr(i + 1, 2);
+            i += 2;
+        }
+        if (division || std::string_view("+-X ").find(line[i]) != std::string_view::npos) {
+            pieces.emplace_back();
+        }
+    }
+    if (pieces.back().empty()) {
+        pieces.pop_back();
+    }
+    return pieces;
+}
+
+// A line that fits is set at the sheet's size and one a little too long slightly smaller;
+// a longer one is broken after its signs or blanks into pieces that fit, and only a piece
+// with nowhere to break is set smaller.
+SetLine setLine(const std::string& line, double roomMm) {
+    if (fittingPixels(line, roomMm) >= smallestPixels) {
+        return {.pieces = {line}, .pixelSize = fittingPixels(line, roomMm)};
+    }
+    SetLine set;
+    set.pieces.emplace_back();
+    for (const std::string& piece : breakablePieces(line)) {
+        if (!set.pieces.back().empty() && widthMm(set.pieces.back() + piece, linePixels) > roomMm) {
+            set.pieces.emplace_back();
+        }
+        set.pieces.back() += piece;
+    }
+    for (const std::string& piece : set.pieces) {
+        set.pixelSize = std::min(set.pixelSize, fittingPixels(piece, roomMm));
+    }
+    return set;
 }
 
 report::Cell textCell(std::string name, const report::RectMm& box, report::Align align,
@@ -158,13 +206,10 @@ double lineWidthPx(std::string_view line, double pixelSize) {
 int defaultColumns(const std::vector<std::string>& lines) {
     const int count = static_cast<int>(lines.size());
     for (int columns = mostColumns; columns > fewestColumns; --columns) {
-        const int perPage = rowsPerColumn() * columns;
-        bool fits = true;
-        for (int i = 0; i < count && fits; ++i) {
-            const int lastOnPage = std::min(count, (i / perPage + 1) * perPage) - 1;
-            const double room = textRoomMm(columns, numberWidthMm(lastOnPage));
-            fits = widthMm(lines[i], linePixels) + answerRoomMm(lines[i]) <= room;
-        }
+        const double room = textRoomMm(columns, numberWidthMm(std::max(count - 1, 0)));
+        const bool fits = std::all_of(lines.begin(), lines.end(), [room](const std::string& line) {
+            return widthMm(line, linePixels) + answerRoomMm(line) <= room;
+        });
         if (fits) {
             return columns;
         }
@@ -183,39 +228,46 @@ std::string lineCellName(int index) {
 std::vector<report::Report> layOutPages(const std::vector<std::string>& lines, int columns,
                                         const PageTexts& texts, Role role) {
     columns = std::clamp(columns, fewestColumns, mostColumns);
-    const int rows = rowsPerColumn();
-    const int perPage = rows * columns;
     const int count = static_cast<int>(lines.size());
-    const double cellHeight = report::pixelsToMm(arial::lineSpacing(linePixels)) + 1;
-    std::vector<report::Report> pages;
-    for (int first = 0; first == 0 || first < count; first += perPage) {
-        report::Report page = emptyPage(texts, role);
-        const int last = std::min(count, first + perPage) - 1;
-        const double numberWidth = numberWidthMm(std::max(last, 0));
-        const double room = textRoomMm(columns, numberWidth);
-        for (int i = first; i <= last; ++i) {
-            const int onPage = i - first;
-            const double left = columnWidth(columns) * (onPage / rows);
-            const double top = firstRowTop + rowPitch * (onPage % rows);
-            report::Cell number =
-                textCell(numberCellName(onPage),
-                         {.left = left, .top = top, .width = numberWidth, .height = cellHeight},
-                         report::Align::Right, linePixels);
-            number.setText(numberText(i));
-            page.add(std::move(number));
-            report::Cell text = textCell(lineCellName(onPage),
-                                         {.left = left + numberWidth + numberGap,
-                                          .top = top,
-                                          .width = room,
-                                          .height = cellHeight},
-                                         report::Align::Left, fittingPixels(lines[i], room));
-            text.setText(lines[i]);
-            if (role == Role::Key) {
-                text.color = report::keyInk;
+    const double numberWidth = numberWidthMm(std::max(count - 1, 0));
+    const double room = textRoomMm(columns, numberWidth);
+    const double linePitch = report::pixelsToMm(arial::lineSpacing(linePixels));
+    std::vector<report::Report> pages = {emptyPage(texts, role)};
+    int column = 0;
+    int onPage = 0;
+    double top = firstRowTop;
+    for (int i = 0; i < count; ++i) {
+        const SetLine set = setLine(lines[i], room);
+        const double height = rowPitch + linePitch * static_cast<double>(set.pieces.size() - 1);
+        if (top > firstRowTop && top + height > lastRowBottom + 1e-9) {
+            top = firstRowTop;
+            if (++column == columns) {
+                column = 0;
+                onPage = 0;
+                pages.push_back(emptyPage(texts, role));
             }
-            page.add(std::move(text));
         }
-        pages.push_back(std::move(page));
+        const double left = columnWidth(columns) * column;
+        const double cellHeight = linePitch * static_cast<double>(set.pieces.size()) + 1;
+        report::Cell number =
+            textCell(numberCellName(onPage),
+                     {.left = left, .top = top, .width = numberWidth, .height = linePitch + 1},
+                     report::Align::Right, linePixels);
+        number.setText(numberText(i));
+        pages.back().add(std::move(number));
+        report::Cell text = textCell(lineCellName(onPage),
+                                     {.left = left + numberWidth + numberGap,
+                                      .top = top,
+                                      .width = room,
+                                      .height = cellHeight},
+                                     report::Align::Left, set.pixelSize);
+        text.lines = set.pieces;
+        if (role == Role::Key) {
+            text.color = report::keyInk;
+        }
+        pages.back().add(std::move(text));
+        top += height;
+        ++onPage;
     }
     return pages;
 }

@@ -18,6 +18,8 @@ inline constexpr int mostColumns = 5;
 inline constexpr int largestPrintableCount = 5000;
 // The size of a problem line: large enough for a child to read and write beside.
 inline constexpr int linePixels = 17;
+// The smallest size a line is set in before it is broken into pieces one under the other.
+inline constexpr int smallestPixels = 16;
 
 // Where the problems stand on the band (millimetres) and how far apart the rows are.
 inline constexpr double firstRowTop = 24;
@@ -35,7 +37,7 @@ struct PageTexts {
     std::string documentTitle; // the print job's and the PDF's name
 };
 
-// Rows in one column of a page.
+// Rows in one column of a page when no line is broken.
 int rowsPerColumn();
 
 // Width in report pixels of one line in the sheet's font at the given size.
@@ -45,7 +47,9 @@ double lineWidthPx(std::string_view line, double pixelSize);
 // room for its answer; 3 when even three columns are too narrow for some line.
 int defaultColumns(const std::vector<std::string>& lines);
 
-// The pages of the lines in `columns` columns (3 … 5), at least one page.
+// The pages of the lines in `columns` columns (3 … 5), at least one page, filled column by
+// column; a line too long for its room is broken after a sign or a blank and takes the rows
+// it needs.
 std::vector<report::Report> layOutPages(const std::vector<std::string>& lines, int columns,
                                         const PageTexts& texts, Role role);
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,9 +17,14 @@
 
 namespace {
 
+// The widest of the cell's lines as drawn.
 double drawnWidthMm(const report::Cell& cell) {
     const report::ResolvedFont& font = report::resolveFont(cell.font);
-    return font.metrics.horizontalAdvance(QString::fromStdString(cell.text())) * report::mmPerPixel;
+    double widest = 0;
+    for (const std::string& line : cell.lines) {
+        widest = std::max(widest, font.metrics.horizontalAdvance(QString::fromStdString(line)));
+    }
+    return widest * report::mmPerPixel;
 }
 
 // kalemtas-sheet's options for the kind's longest lines: the last item of every list shown.
@@ -57,7 +64,7 @@ TEST(TextSheetFits, EveryLineAndNumberFitsItsRoomInTheDrawnFont) {
                     EXPECT_LE(drawnWidthMm(line), line.box.width + 0.05) << what;
                     EXPECT_LE(drawnWidthMm(number), number.box.width + 0.05) << what;
                     ++checked;
-                    const int column = i / text_sheet::rowsPerColumn();
+                    const int column = static_cast<int>(number.box.left / columnWidth + 1e-9);
                     EXPECT_LE(line.box.right(),
                               columnWidth * (column + 1) - text_sheet::columnGap + 1e-9)
                         << what;

@@ -125,7 +125,12 @@ std::vector<std::string> pageLines(const std::vector<report::Report>& pages) {
     std::vector<std::string> lines;
     for (const auto& page : pages) {
         for (int i = 0; page.has(text_sheet::lineCellName(i)); ++i) {
-            lines.push_back(page.cell(text_sheet::lineCellName(i)).text());
+            // A long line is broken into pieces that put together give it again.
+            std::string line;
+            for (const std::string& piece : page.cell(text_sheet::lineCellName(i)).lines) {
+                line += piece;
+            }
+            lines.push_back(line);
         }
     }
     return lines;
@@ -151,7 +156,7 @@ std::unique_ptr<cli::HeadlessWindow> preparedWindow(const std::vector<std::strin
 } // namespace
 
 TEST(SideBySideCommand, PdfIsThePrintableSheetOfTheSameLines) {
-    const auto lines = expectedLines(105, {"70", "5", "3", false}, 9);
+    const auto lines = expectedLines(401, {"70", "9", "9", false}, 9);
     struct Case {
         std::vector<std::string> columns;
         int expected;
@@ -162,7 +167,7 @@ TEST(SideBySideCommand, PdfIsThePrintableSheetOfTheSameLines) {
                           {.columns = {"--sutunlar", "5"}, .expected = 5}};
     for (const Case& c : cases) {
         std::vector<std::string> options = {
-            "--tur",  "105", "--sayi",   "70",  "--liste1", "5",         "--liste2", "3",
+            "--tur",  "401", "--sayi",   "70",  "--liste1", "9",         "--liste2", "9",
             "--seed", "9",   "--format", "pdf", "--output", "sheet.pdf", "--tarih",  "05/03/2008"};
         options.insert(options.end(), c.columns.begin(), c.columns.end());
         const SheetRun pdf = run(options);
@@ -176,7 +181,8 @@ TEST(SideBySideCommand, PdfIsThePrintableSheetOfTheSameLines) {
         EXPECT_NEAR(first.cell(text_sheet::lineCellName(text_sheet::rowsPerColumn())).box.left -
                         first.cell(text_sheet::lineCellName(0)).box.left,
                     first.page.bandWidth / c.expected, 1e-9);
-        EXPECT_EQ(first.cell(text_sheet::TitleCell).text(), "İkiden fazla sayı ile toplama");
+        EXPECT_EQ(first.cell(text_sheet::TitleCell).text(),
+                  "Temel bölme (başlangıç veya 2-3. sınıf)");
         EXPECT_EQ(first.cell("QRLabel54").text(), "05/03/2008");
     }
 }

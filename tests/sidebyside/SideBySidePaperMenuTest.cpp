@@ -80,7 +80,12 @@ std::vector<std::string> pageLines(const std::vector<report::Report>& pages) {
     std::vector<std::string> lines;
     for (const auto& page : pages) {
         for (int i = 0; page.has(text_sheet::lineCellName(i)); ++i) {
-            lines.push_back(page.cell(text_sheet::lineCellName(i)).text());
+            // A long line is broken into pieces that put together give it again.
+            std::string line;
+            for (const std::string& piece : page.cell(text_sheet::lineCellName(i)).lines) {
+                line += piece;
+            }
+            lines.push_back(line);
         }
     }
     return lines;
@@ -161,7 +166,7 @@ TEST_F(PaperMenuTest, PreviewPrintAndKeyShowTheLinesOfTheFile) {
     ASSERT_EQ(t.output.previewedSheets.size(), 1u);
     const auto pages = t.output.previewedSheets[0];
     EXPECT_EQ(pageLines(pages), lines);
-    EXPECT_EQ(pages[0].cell(text_sheet::TitleCell).text(), "Zaman");
+    EXPECT_EQ(pages[0].cell(text_sheet::TitleCell).text(), "Ölçüler: Zaman");
     EXPECT_EQ(pages[0].cell("QRLabel54").text(), "05/03/2008");
     EXPECT_EQ(pages[0].cell("QRLabel53").text(), "");
     EXPECT_EQ(pages[0].cell("LabelAdiSoyadi").text(), "Adı Soyadı:");

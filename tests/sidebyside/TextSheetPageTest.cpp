@@ -44,24 +44,31 @@ SideBySideInputs longestInputs(const SideBySideKind& kind, const std::string& co
     return inputs;
 }
 
-// Every line cell of the pages, with the column it stands in.
+// Every piece of every line cell fits its box, and the box stays within its column.
 void expectLinesInsideTheirColumns(const std::vector<report::Report>& pages, int columns,
                                    const std::string& what) {
     const double width = bandWidth / columns;
     for (const report::Report& page : pages) {
         for (int i = 0; page.has(lineCellName(i)); ++i) {
             const report::Cell& cell = page.cell(lineCellName(i));
-            const int column = i / rowsPerColumn();
-            const double needed = report::pixelsToMm(lineWidthPx(cell.text(), cell.font.pixelSize));
-            EXPECT_LE(needed, cell.box.width + 1e-9) << what << " " << cell.text();
-            EXPECT_LE(cell.box.right(), width * (column + 1) - columnGap + 1e-9) << what;
-            EXPECT_GE(cell.box.left, width * column) << what;
-            EXPECT_GE(cell.font.pixelSize, 1) << what;
             const report::Cell& number = page.cell(numberCellName(i));
+            const int column = static_cast<int>(number.box.left / width + 1e-9);
+            ASSERT_LT(column, columns) << what;
+            for (const std::string& piece : cell.lines) {
+                EXPECT_LE(report::pixelsToMm(lineWidthPx(piece, cell.font.pixelSize)),
+                          cell.box.width + 1e-9)
+                    << what << " " << piece;
+            }
+            EXPECT_LE(cell.box.right(), width * (column + 1) - columnGap + 1e-9) << what;
+            EXPECT_LE(cell.box.bottom(), lastRowBottom + 1) << what;
+            EXPECT_GE(cell.font.pixelSize, 1) << what;
             EXPECT_LE(report::pixelsToMm(lineWidthPx(number.text(), number.font.pixelSize)),
                       number.box.width + 1e-9)
                 << what << " " << number.text();
             EXPECT_LE(number.box.right(), cell.box.left) << what;
+            if (i > 0 && page.cell(numberCellName(i - 1)).box.left == number.box.left) {
+                EXPECT_GE(cell.box.top, page.cell(lineCellName(i - 1)).box.bottom() - 1) << what;
+            }
         }
     }
 }
@@ -201,12 +208,47 @@ TEST(TextSheetPage, NoLineOfAnyKindReachesTheNextColumn) {
     }
 }
 
-TEST(TextSheetPage, LongLinesAreSetSmallerOnlyWhereTheyDoNotFit) {
-    const std::vector<std::string> lines = {"4+5=", std::string(40, '9') + "+1="};
+TEST(TextSheetPage, LongLinesAreBrokenAfterASignAndOnlyUnbreakableOnesSetSmaller) {
+    const std::string sum = "123456789+987654321+123456789+987654321+123456789=";
+    const std::string reading = "3075,4001 = üç bin yetmiş beş tam on binde dört bin bir";
+    const std::string number(60, '7');
+    const std::vector<std::string> lines = {"4+5=", sum, reading, number, "4+5="};
     const auto pages = layOutPages(lines, 5, texts, Role::Sheet);
-    EXPECT_EQ(pages[0].cell(lineCellName(0)).font.pixelSize, linePixels);
-    EXPECT_LT(pages[0].cell(lineCellName(1)).font.pixelSize, linePixels);
+    ASSERT_EQ(pages.size(), 1u);
+    const report::Report& page = pages[0];
+    EXPECT_EQ(page.cell(lineCellName(0)).lines, std::vector<std::string>{"4+5="});
+    EXPECT_EQ(page.cell(lineCellName(0)).font.pixelSize, linePixels);
+    for (int i : {1, 2}) {
+        const report::Cell& broken = page.cell(lineCellName(i));
+        EXPECT_GT(broken.lines.size(), 1u) << i;
+        EXPECT_EQ(broken.font.pixelSize, linePixels) << i;
+        std::string joined;
+        for (const std::string& piece : broken.lines) {
+            joined += piece;
+        }
+        EXPECT_EQ(joined, lines[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(page.cell(lineCellName(1)).lines[0], "123456789+");
+    EXPECT_EQ(page.cell(lineCellName(3)).lines, std::vector<std::string>{number});
+    EXPECT_LT(page.cell(lineCellName(3)).font.pixelSize, smallestPixels);
+    // A broken line takes the rows it needs: the next line starts below its last piece.
+    EXPECT_GE(page.cell(lineCellName(2)).box.top, page.cell(lineCellName(1)).box.bottom());
+    EXPECT_GT(page.cell(lineCellName(2)).box.top - page.cell(lineCellName(1)).box.top, rowPitch);
     expectLinesInsideTheirColumns(pages, 5, "long");
+}
+
+TEST(TextSheetPage, BrokenLinesMoveTheRestOnToLaterColumnsAndPages) {
+    std::vector<std::string> lines(66, "123456789+987654321+123456789+987654321+123456789=");
+    const auto pages = layOutPages(lines, 3, texts, Role::Sheet);
+    EXPECT_GT(pages.size(), 1u);
+    int placed = 0;
+    for (const auto& page : pages) {
+        for (int i = 0; page.has(lineCellName(i)); ++i) {
+            ++placed;
+        }
+    }
+    EXPECT_EQ(placed, 66);
+    expectLinesInsideTheirColumns(pages, 3, "66 long");
 }
 
 TEST(TextSheet, PastTheLimitNoPageIsLaidOut) {
