@@ -20,9 +20,15 @@ public:
         : selection_{.kind = kind.code, .inputs = std::move(inputs)}, header_(std::move(header)),
           encoding_(encoding) {
         sheet_.setColumns(columns);
+        columnsGiven_ = columns != 0;
     }
 
-    void chooseFormat(Format format) override { format_ = format; }
+    void chooseFormat(Format format) override {
+        if (columnsGiven_ && format != Format::Pdf) {
+            throw UsageError("--sutunlar yalnızca --format pdf ile kullanılır");
+        }
+        format_ = format;
+    }
 
     void prepare(Dialogs& dialogs, Random& random) override {
         // Pages are refused before a single line is drawn.
@@ -50,6 +56,7 @@ private:
     SheetHeader header_;
     TextEncoding encoding_;
     Format format_ = Format::Json;
+    bool columnsGiven_ = false;
     TextSheet sheet_;
 };
 

@@ -195,6 +195,8 @@ TEST(SideBySideCommand, NewOptionsTakeOnlyTheirValues) {
     const Case cases[] = {
         {{"--sutunlar", "6", "--format", "pdf", "--output", "x.pdf"}, "\"5\""},
         {{"--sutunlar", "", "--format", "pdf", "--output", "x.pdf"}, "\"3\""},
+        {{"--sutunlar", "4"}, "--format pdf"},
+        {{"--sutunlar", "4", "--format", "text"}, "--format pdf"},
         {{"--kodlama", "utf8"}, "\"utf-8-crlf\""},
         {{"--kodlama", "UTF-8", "--format", "text"}, "\"windows-1254\""},
     };
