@@ -162,8 +162,9 @@ std::string usageText() {
             "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli;\n"
             "                     - standart çıktıdır)\n"
             "  --anahtar          cevap anahtarı: JSON'da \"key\" (sayı alıştırmalarında\n"
-            "                     \"leftKey\", \"rightKey\"); PDF'de kâğıtlardan sonra her\n"
-            "                     kâğıdın anahtar sayfası, aynı sırayla (yan-yana hariç)\n"
+            "                     \"leftKey\", \"rightKey\"; yan-yana'da \"keyLines\"); PDF'de\n"
+            "                     kâğıtlardan sonra her kâğıdın anahtar sayfası, aynı\n"
+            "                     sırayla; yan-yana metninde yalnızca anahtar satırları\n"
             "  --help             bu yardım metni\n"
             "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n"
             "\nÖrnekler:\n"
@@ -243,9 +244,6 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             parsed.common.answerKey = true;
             if (inlineValue) {
                 throw UsageError(name + " bir değer almaz");
-            }
-            if (!command.takesAnswerKey) {
-                throw UsageError("--anahtar: " + command.name + " için cevap anahtarı yoktur");
             }
             continue;
         }
@@ -350,11 +348,16 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
     const Parsed parsed = parseOptions(command, args);
     const CommonOptions& common = parsed.common;
     const SheetHeader header{common.teacher, common.date ? *common.date : dateText(localToday())};
-    // Opened once before the output, so that its refusals come first, as they always have.
-    std::unique_ptr<HeadlessWindow> first = command.open(parsed.values, header);
-    const WindowOpener openWindow = [&]() {
-        return first ? std::move(first) : command.open(parsed.values, header);
+    // Each window learns the format first: a printable text sheet refuses a count it cannot
+    // lay out before it draws anything.
+    const auto open = [&] {
+        std::unique_ptr<HeadlessWindow> window = command.open(parsed.values, header);
+        window->chooseFormat(common.format);
+        return window;
     };
+    // Opened once before the output, so that its refusals come first, as they always have.
+    std::unique_ptr<HeadlessWindow> first = open();
+    const WindowOpener openWindow = [&]() { return first ? std::move(first) : open(); };
     Random random;
     if (common.seed) {
         random.seed(*common.seed);
