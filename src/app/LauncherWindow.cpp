@@ -1,5 +1,6 @@
 #include "app/LauncherWindow.h"
 
+#include "BuildInfo.h"
 #include "app/LauncherMessages.h"
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
@@ -30,7 +31,7 @@ TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       context_(context) {
     setObjectName("TFormKalemtasAna");
-    setWindowTitle(QStringLiteral("Kalemtas 2.06"));
+    setWindowTitle(QStringLiteral("Kalemtas ") + QString::fromUtf8(build::Version));
     setFixedSize(216, 225);
     setFont(applicationFont());
 

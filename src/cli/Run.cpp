@@ -1,5 +1,6 @@
 #include "cli/SheetCommand.h"
 
+#include "BuildInfo.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "common/Text.h"
@@ -108,6 +109,7 @@ std::string usageText() {
             "  --format json|text|pdf   çıktı biçimi (varsayılan json)\n"
             "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli)\n"
             "  --help             bu yardım metni\n"
+            "  --version          programın sürümü\n"
             "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n";
     return text;
 }
@@ -248,6 +250,10 @@ JsonObject headerJson(const std::string& window, const report::Report& page, Tem
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const PdfWriter& writePdf) {
+    if (args.size() >= 2 && args[1] == "--version") {
+        out << "kalemtas-sheet " << build::Version << "\n";
+        return 0;
+    }
     if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
         (args.size() < 2 ? err : out) << usageText();
         return args.size() < 2 ? 2 : 0;
