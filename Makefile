@@ -15,7 +15,8 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/null || \
 	find src tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: deps configure build run test bench format format-check install package lintian clean
+.PHONY: deps configure build run test bench format format-check install package lintian clean \
+	compare-outputs
 
 deps:
 	scripts/install-deps
@@ -41,6 +42,12 @@ bench: build
 
 format:
 	clang-format -i $(SOURCES)
+
+# What kalemtas-sheet writes now against a reference revision (or a recorded folder):
+# make compare-outputs REF=<revision or folder>.
+REF ?= 90e96f5
+compare-outputs: build
+	scripts/compare-outputs --ref $(REF) --build $(BUILD)
 
 install: build
 	cmake --install $(BUILD)

@@ -1,8 +1,8 @@
 // Time to turn one full sheet (the frame and 100 number cells, as on a column page) into a
 // PDF file, and into a preview image.
-#include "common/SheetFrame.h"
-#include "report/PdfWriter.h"
-#include "report/Renderer.h"
+#include "render/PdfWriter.h"
+#include "render/Renderer.h"
+#include "report/SheetFrame.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

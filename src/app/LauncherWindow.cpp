@@ -5,14 +5,13 @@
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
 #include "gui/Panels.h"
+#include "gui/WindowChrome.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -27,12 +26,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 } // namespace
 
 TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      context_(context) {
+    : QWidget(parent, fixedWindowFlags()), context_(context) {
     setObjectName("TFormKalemtasAna");
     setWindowTitle(QStringLiteral("Kalemtas ") + QString::fromUtf8(build::Version));
-    setFixedSize(216, 225);
+    fixSizeAndCentre(*this, QSize(216, 225));
     setFont(applicationFont());
 
     Panel1 = makePublisherPanel(this, QRect(8, 8, 201, 25));
@@ -53,9 +50,6 @@ TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
                        QRect(8, 200, 201, 17));
 
     connectButtons();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
     FormCreate();
 }
 

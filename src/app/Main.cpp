@@ -9,7 +9,7 @@
 #include "common/ScriptedDialogs.h"
 #include "gui/AppFont.h"
 #include "gui/QtDialogs.h"
-#include "report/QtReportOutput.h"
+#include "gui/QtReportOutput.h"
 
 #include <QApplication>
 #include <QMessageBox>

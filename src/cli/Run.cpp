@@ -12,7 +12,7 @@
 
 namespace cli {
 
-const std::string& Selection::value(const std::string& name) const {
+const std::string& OptionValues::value(const std::string& name) const {
     static const std::string empty;
     if (auto it = values_.find(name); it != values_.end()) {
         return it->second;
@@ -86,6 +86,48 @@ Format parseFormat(const std::string& text, const WindowCommand& command) {
                      ", verilen: '" + text + "'");
 }
 
+constexpr std::size_t helpWidth = 80;
+
+// Display columns of UTF-8 text: one per character, Turkish letters included.
+std::size_t displayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The lead, then the text from column `indent` on, broken between words so that no line runs
+// past the help width; a lead that leaves less than two blanks stands on a line of its own.
+std::string helpEntry(const std::string& lead, std::size_t indent, std::string_view text) {
+    std::string out = lead;
+    std::size_t column = displayWidth(lead);
+    if (column + 2 > indent) {
+        out += "\n";
+        column = 0;
+    }
+    out += std::string(indent - column, ' ');
+    column = indent;
+    bool lineStart = true;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t to = std::min(text.find(' ', from), text.size());
+        const std::string_view word = text.substr(from, to - from);
+        if (!lineStart && column + 1 + displayWidth(word) > helpWidth) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += displayWidth(word);
+        lineStart = false;
+        from = to + 1;
+    }
+    return out + "\n";
+}
+
 std::string usageText() {
     std::string text =
         "Kullanım: kalemtas-sheet PENCERE [SEÇENEKLER]\n"
@@ -93,10 +135,13 @@ std::string usageText() {
         "seçeneklerden doldurur, \"Yeni Hazırla\"ya basar ve kâğıdı JSON, metin ya da PDF\n"
         "olarak yazar.\n\nPencereler:\n";
     for (const auto& command : windowCommands()) {
-        text += "  " + command.name + "\t" + command.description + "\n";
+        text += helpEntry("  " + command.name, 23, command.description);
         for (const auto& option : command.options) {
-            text += "      " + option.name + (option.takesValue ? " METİN" : "") + "\t" +
-                    option.help + "\n";
+            text += helpEntry("      " + option.name + (option.takesValue ? " METİN" : ""), 26,
+                              option.help);
+        }
+        for (const auto& line : command.helpLines) {
+            text += "        " + line + "\n";
         }
     }
     text += "\nOrtak seçenekler:\n"
@@ -110,24 +155,41 @@ std::string usageText() {
             "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli)\n"
             "  --help             bu yardım metni\n"
             "  --version          programın sürümü\n"
-            "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n";
+            "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n"
+            "\nÖrnekler:\n"
+            "  kalemtas-sheet tam-sayfa --islem Toplama --ozellik \"Eldesiz Toplama\" \\\n"
+            "      --cevap 3 --seed 7 --format json\n"
+            "  kalemtas-sheet yarim-sayfa --islem Bölme \\\n"
+            "      --ozellik \"Temel bölme (2-3. sınıf)\" --cevap 5 --cevap 6 --cevap evet \\\n"
+            "      --format pdf --output bolme.pdf\n"
+            "  kalemtas-sheet yan-yana --tur 402 --sayi 20 --liste1 4 --liste2 2 --kutu \\\n"
+            "      --format text --output Kalemtas.txt\n"
+            "  kalemtas-sheet sayi-alistirmalari --islem \"Sayı Yazma\" --basamak 7 \\\n"
+            "      --sheets 30 --format pdf --output sinif.pdf\n";
     return text;
 }
 
-const WindowCommand& findCommand(const std::string& name) {
+std::vector<std::string> windowNames() {
     std::vector<std::string> names;
+    for (const auto& command : windowCommands()) {
+        names.push_back(command.name);
+    }
+    return names;
+}
+
+const WindowCommand& findCommand(const std::string& name) {
     for (const auto& command : windowCommands()) {
         if (command.name == name) {
             return command;
         }
-        names.push_back(command.name);
     }
-    throw UsageError("bilinmeyen pencere '" + name + "'; geçerli pencereler: " + quotedList(names));
+    throw UsageError("bilinmeyen pencere '" + name +
+                     "'; geçerli pencereler: " + quotedList(windowNames()));
 }
 
 struct Parsed {
     CommonOptions common;
-    Selection selection;
+    OptionValues values;
     std::string formatText = "json";
 };
 
@@ -143,7 +205,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
     Parsed parsed;
     for (const auto& option : command.options) {
         if (!option.defaultValue.empty()) {
-            parsed.selection.setDefault(option.name, option.defaultValue);
+            parsed.values.setDefault(option.name, option.defaultValue);
         }
     }
     std::vector<std::string> valid = commonOptionNames();
@@ -174,7 +236,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             if (inlineValue) {
                 throw UsageError(name + " bir değer almaz");
             }
-            parsed.selection.setFlag(name);
+            parsed.values.setFlag(name);
             continue;
         }
         std::string value;
@@ -186,7 +248,7 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             throw UsageError(name + " bir değer ister");
         }
         if (own) {
-            parsed.selection.set(name, value);
+            parsed.values.set(name, value);
         } else if (name == "--cevap") {
             parsed.common.answers.push_back(value);
         } else if (name == "--ogretmen") {
@@ -212,14 +274,6 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
 
 } // namespace
 
-std::string quotedList(const std::vector<std::string>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "\"" : ", \"") + item + "\"";
-    }
-    return out;
-}
-
 void requireItem(const std::string& option, const std::string& value,
                  const std::vector<std::string>& items) {
     for (const auto& item : items) {
@@ -227,16 +281,7 @@ void requireItem(const std::string& option, const std::string& value,
             return;
         }
     }
-    throw UsageError(option + ": geçerli değerler: " + quotedList(items) + ", verilen: '" + value +
-                     "'");
-}
-
-void requireGiven(const Selection& options, const std::string& option,
-                  const std::vector<std::string>& items) {
-    if (!options.given(option)) {
-        throw UsageError(option + " gereklidir; geçerli değerler: " + quotedList(items));
-    }
-    requireItem(option, options.value(option), items);
+    throw UsageError(notOfferedMessage(option, value, items));
 }
 
 JsonObject headerJson(const std::string& window, const report::Report& page, TemplateKind kind) {
@@ -254,9 +299,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         out << "kalemtas-sheet " << build::Version << "\n";
         return 0;
     }
-    if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
-        (args.size() < 2 ? err : out) << usageText();
-        return args.size() < 2 ? 2 : 0;
+    if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
+        out << usageText();
+        return 0;
     }
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--help") {
@@ -265,12 +310,16 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
     }
     try {
+        if (args.size() < 2) {
+            throw UsageError("pencere gereklidir; geçerli pencereler: " +
+                             quotedList(windowNames()) + " (ayrıntılar için --help)");
+        }
         const WindowCommand& command = findCommand(args[1]);
         const Parsed parsed = parseOptions(command, args);
         const CommonOptions& common = parsed.common;
         const SheetHeader header{common.teacher,
                                  common.date ? *common.date : dateText(localToday())};
-        std::unique_ptr<Sheet> sheet = command.open(parsed.selection, header);
+        std::unique_ptr<HeadlessWindow> window = command.open(parsed.values, header);
 
         Random random;
         if (common.seed) {
@@ -283,16 +332,16 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         std::vector<report::Report> pages;
         for (int n = 0; n < common.sheets; ++n) {
             dialogs.rewind();
-            sheet->prepare(dialogs, random);
+            window->prepare(dialogs, random);
             switch (common.format) {
             case Format::Json:
-                bytes += sheet->json() + "\n";
+                bytes += window->jsonObject().str() + "\n";
                 break;
             case Format::Text:
-                bytes += sheet->text();
+                bytes += window->text();
                 break;
             case Format::Pdf:
-                for (auto& page : sheet->pages()) {
+                for (auto& page : window->pages()) {
                     pages.push_back(std::move(page));
                 }
                 break;
@@ -314,7 +363,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "kalemtas-sheet: " << e.what() << "\n";
         return 2;
     } catch (const KalemtasError& e) {
-        err << e.what() << "\n";
+        // The window's own message, as its message box would show it.
+        err << "kalemtas-sheet: " << e.what() << "\n";
         return 1;
     }
 }

@@ -5,9 +5,10 @@
 
 #include "common/Dialogs.h"
 #include "common/Json.h"
+#include "common/ListRules.h"
 #include "common/Random.h"
-#include "common/SheetFrame.h"
 #include "report/Report.h"
+#include "report/SheetFrame.h"
 
 #include <functional>
 #include <map>
@@ -34,8 +35,9 @@ struct WindowOption {
     std::string defaultValue; // used when the option is not given
 };
 
-// The window's own options as given on the command line (or their defaults).
-class Selection {
+// The values of a window's own options as given on the command line (or their defaults):
+// what the command fills the window's controls with.
+class OptionValues {
 public:
     bool given(const std::string& name) const { return values_.count(name) > 0; }
     // The given value, else the option's default, else the empty text.
@@ -60,16 +62,21 @@ struct SheetHeader {
     std::string date;
 };
 
-// One window with its controls filled: "Yeni Hazırla", then what it would print or write.
-class Sheet {
+// A window without a screen, its controls filled from the options: "Yeni Hazırla", then
+// what it would print or write.
+class HeadlessWindow {
 public:
-    virtual ~Sheet() = default;
+    virtual ~HeadlessWindow() = default;
     // One preparation; throws KalemtasError as the window's preparation would fail.
     virtual void prepare(Dialogs& dialogs, Random& random) = 0;
-    // The prepared sheet as one JSON object (one line, no line end).
-    virtual std::string json() const = 0;
+    // The prepared sheet as one JSON object.
+    virtual JsonObject jsonObject() const = 0;
+    // The answer key's keys, added after the sheet's own ("key", or "leftKey" and "rightKey").
+    virtual void addKey(JsonObject&) const {}
     // The pages that "Yazdır" would print (one per copy).
     virtual std::vector<report::Report> pages() const { return {}; }
+    // The answer key's pages, one per sheet (not per copy).
+    virtual std::vector<report::Report> keyPages() const { return {}; }
     // The bytes of the text sheet file.
     virtual std::string text() const { return {}; }
 };
@@ -78,10 +85,11 @@ struct WindowCommand {
     std::string name;        // "tam-sayfa"
     std::string description; // Turkish, for --help
     std::vector<WindowOption> options;
+    std::vector<std::string> helpLines; // further lines of --help below the options
     std::vector<Format> formats;
-    // Fills the window's controls from the selection. Throws UsageError, naming the valid
+    // Fills the window's controls from the option values. Throws UsageError, naming the valid
     // values, for a selection the window does not offer or one it requires and lacks.
-    std::function<std::unique_ptr<Sheet>(const Selection&, const SheetHeader&)> open;
+    std::function<std::unique_ptr<HeadlessWindow>(const OptionValues&, const SheetHeader&)> open;
 };
 
 // The six windows, in the order of the help text.
@@ -95,17 +103,9 @@ WindowCommand fractionOperationCommand();
 WindowCommand fractionExerciseCommand();
 WindowCommand numberExerciseCommand();
 
-// The items as the messages and the help name them: "A", "B", "C".
-std::string quotedList(const std::vector<std::string>& items);
-
 // Helper for open(): throws UsageError unless value is one of the items.
 void requireItem(const std::string& option, const std::string& value,
                  const std::vector<std::string>& items);
-
-// Helper for open(): throws UsageError, naming the items, unless the option is given and its
-// value is one of them.
-void requireGiven(const Selection& options, const std::string& option,
-                  const std::vector<std::string>& items);
 
 // The first keys of a printable window's JSON object: the window's name, then the texts of
 // the page's teacher and date cells.

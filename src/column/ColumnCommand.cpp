@@ -1,11 +1,12 @@
 #include "column/ColumnCommand.h"
 
+#include "cli/ListOptions.h"
 #include "cli/WindowSheet.h"
-#include "column/ColumnKinds.h"
+#include "column/ColumnLists.h"
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"
 #include "common/Json.h"
-#include "common/SheetFrame.h"
+#include "report/SheetFrame.h"
 
 namespace cli {
 namespace {
@@ -16,7 +17,7 @@ public:
                    SheetHeader header)
         : WindowSheet(std::move(selection), std::move(header), page), window_(std::move(window)) {}
 
-    std::string json() const override {
+    JsonObject jsonObject() const override {
         std::vector<std::string> problems;
         for (int k = 1; k <= columnProblemCount; ++k) {
             const ColumnProblem& p = sheet_.problems()[static_cast<std::size_t>(k)];
@@ -33,29 +34,17 @@ public:
         } else {
             object.addNull("sign").addNull("ruleWidth");
         }
-        return object.str();
-    }
-
-    // What "Yazdır" prints: the operation's template, filled from the table.
-    std::vector<report::Report> pages() const override {
-        return {sheet_.filledPage(selection_.operation)};
+        return object;
     }
 
 private:
     std::string window_;
 };
 
-// The window enables "Yeni Hazırla" only once an operation and one of its kinds are chosen.
-ColumnSelection readSelection(const Selection& options) {
-    requireGiven(options, "--islem", columnOperationTexts());
-    ColumnSelection selection{options.value("--islem"), options.value("--ozellik")};
-    const std::vector<std::string> kinds = columnKindTexts(selection.operation);
-    if (!options.given("--ozellik")) {
-        throw UsageError("--ozellik: \"" + selection.operation +
-                         "\" için gereklidir; geçerli değerler: " + quotedList(kinds));
-    }
-    requireItem("--ozellik", selection.kind, kinds);
-    return selection;
+// The operation and kind lists, as the window allows them to be chosen.
+ColumnSelection readSelection(const OptionValues& options) {
+    const ListChoices choices = chooseLists(columnLists(), options);
+    return {choices[0], choices[1]};
 }
 
 } // namespace
@@ -65,14 +54,10 @@ WindowCommand columnCommand(ColumnPage page, const std::string& name,
     WindowCommand command;
     command.name = name;
     command.description = description;
-    command.options = {
-        {"--islem", "işlem (ComboBox1): \"Toplama\", \"Çıkarma\", \"Çarpma\" ya da \"Bölme\"", true,
-         ""},
-        {"--ozellik", "işlemin türü (ComboBox2), ör. \"Eldesiz Toplama\"", true, ""},
-    };
+    command.options = listOptions(columnLists());
     command.formats = {Format::Json, Format::Pdf};
-    command.open = [page, name](const Selection& options,
-                                const SheetHeader& header) -> std::unique_ptr<Sheet> {
+    command.open = [page, name](const OptionValues& options,
+                                const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<ColumnCliSheet>(name, page, readSelection(options), header);
     };
     return command;

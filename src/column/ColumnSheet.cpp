@@ -3,8 +3,8 @@
 #include "BuildInfo.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
-#include "common/SheetFrame.h"
 #include "common/Text.h"
+#include "report/SheetFrame.h"
 
 ColumnSheet::ColumnSheet(ColumnPage page)
     : page_(page), QuickRep1_(makeColumnTemplate(page)), QuickRep2_(makeDivisionTemplate(page)) {}
@@ -28,6 +28,7 @@ ColumnAnswers ColumnSheet::ask(const ColumnKind& kind, Dialogs& dialogs) const {
 }
 
 void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random) {
+    operation_ = selection.operation;
     for (int k = 1; k <= columnProblemCount; ++k) {
         ColumnProblems_[static_cast<std::size_t>(k)] = {};
     }
@@ -72,27 +73,34 @@ void ColumnSheet::SetRuleAndSign(int width, const std::string& sign) {
     }
 }
 
-void ColumnSheet::FillColumnSheet() {
+report::Report ColumnSheet::FillColumnSheet() const {
+    report::Report filled = QuickRep1_;
     for (int k = 1; k <= columnProblemCount; ++k) {
         const ColumnProblem& problem = ColumnProblems_[static_cast<std::size_t>(k)];
-        QuickRep1_.cell(column_cells::upper(k)).setText(problem.FirstNumber);
-        QuickRep1_.cell(column_cells::lower(k)).setText(problem.SecondNumber);
+        filled.cell(column_cells::upper(k)).setText(problem.FirstNumber);
+        filled.cell(column_cells::lower(k)).setText(problem.SecondNumber);
     }
+    return filled;
 }
 
-void ColumnSheet::FillDivisionSheet() {
+report::Report ColumnSheet::FillDivisionSheet() const {
+    report::Report filled = QuickRep2_;
     for (int k = 1; k <= divisionProblemCount(page_); ++k) {
         const ColumnProblem& problem = ColumnProblems_[static_cast<std::size_t>(k)];
-        QuickRep2_.cell(column_cells::dividend(k)).setText(problem.FirstNumber);
-        QuickRep2_.cell(column_cells::divisor(k)).setText(problem.SecondNumber);
+        filled.cell(column_cells::dividend(k)).setText(problem.FirstNumber);
+        filled.cell(column_cells::divisor(k)).setText(problem.SecondNumber);
     }
+    return filled;
 }
 
-const report::Report& ColumnSheet::filledPage(const std::string& operation) {
-    if (operation == "Bölme") {
-        FillDivisionSheet();
-        return QuickRep2_;
+std::vector<report::Report> ColumnSheet::pages() const {
+    if (operation_ == "Bölme") {
+        return {FillDivisionSheet()};
     }
-    FillColumnSheet();
-    return QuickRep1_;
+    return {FillColumnSheet()};
+}
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> ColumnSheet::keyPages() const {
+    return {};
 }

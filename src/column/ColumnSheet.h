@@ -1,7 +1,8 @@
 // The column arithmetic sheet of one window, without any screen: the problem table
 // ColumnProblems, the two templates, the preparation (empty the table, find the kind by
-// its exact texts, ask, draw, set rule and sign), the fillers that copy the table into the
-// templates, and the sheet-header step. The window and the command line both drive it.
+// its exact texts, ask, draw, set rule and sign), the fillers that copy the table into a
+// copy of a template, and the sheet-header step. The window and the command line both
+// drive it.
 #pragma once
 
 #include "column/ColumnKinds.h"
@@ -9,9 +10,11 @@
 #include "common/Dialogs.h"
 #include "common/Random.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The texts of the window's two lists.
 struct ColumnSelection {
@@ -31,7 +34,8 @@ public:
 
     // Empties the table, then runs the generator of the selected kind. A conversion error
     // or a refusal leaves the table empty and propagates; the templates keep their rule,
-    // sign and header cells.
+    // sign and header cells. The operation is kept for look and print, which show the
+    // template of the operation last prepared.
     void prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random);
 
     // The teacher and date cells of both templates.
@@ -40,14 +44,18 @@ public:
     // Every rule of QuickRep1 becomes width pixels long, ending at the number cells' right
     // edge; every sign moves to the rule's left end and shows the sign text.
     void SetRuleAndSign(int width, const std::string& sign);
-    // Copies entries 1 to 50 into the number cells of QuickRep1.
-    void FillColumnSheet();
-    // Copies the division entries into the dividend and divisor cells of QuickRep2.
-    void FillDivisionSheet();
+    // A copy of QuickRep1 with entries 1 to 50 copied into its number cells.
+    report::Report FillColumnSheet() const;
+    // A copy of QuickRep2 with the division entries copied into its dividend and divisor
+    // cells.
+    report::Report FillDivisionSheet() const;
 
-    // Look and print: fills the template of the operation ("Bölme": QuickRep2, otherwise
-    // QuickRep1) and returns it.
-    const report::Report& filledPage(const std::string& operation);
+    // Look and print: the template of the last prepared operation ("Bölme": QuickRep2,
+    // otherwise QuickRep1), filled from the table. The templates themselves keep empty
+    // number cells.
+    std::vector<report::Report> pages() const;
+    // The answer key: the sheet's page with every answer where the pupil writes it.
+    std::vector<report::Report> keyPages() const;
 
     ColumnPage page() const { return page_; }
     const ColumnProblems& problems() const { return ColumnProblems_; }
@@ -62,8 +70,11 @@ private:
     ColumnAnswers ask(const ColumnKind& kind, Dialogs& dialogs) const;
 
     ColumnPage page_;
+    std::string operation_; // ComboBox1 at the last preparation
     ColumnProblems ColumnProblems_;
     std::optional<RuleAndSign> lastRuleAndSign_;
     report::Report QuickRep1_;
     report::Report QuickRep2_;
 };
+
+static_assert(PrintableSheet<ColumnSheet, ColumnSelection>);

@@ -49,32 +49,34 @@ struct ColumnLayout {
 };
 
 const ColumnLayout fullColumn{
-    {7.94, 47.63, 87.31, 127.00, 166.69},
-    {12.70, 40.22, 65.62, 93.13, 118.53, 146.05, 171.45, 198.97, 224.37, 251.88},
-    5.29,
-    21,
-    5.29,
-    5.82,
-    3.44,
-    6.61,
-    7.14,
-    10.58,
-    2,
-    {30, 180, 330, 480, 630}};
+    .lefts = {7.94, 47.63, 87.31, 127.00, 166.69},
+    .upperTops = {12.70, 40.22, 65.62, 93.13, 118.53, 146.05, 171.45, 198.97, 224.37, 251.88},
+    .numberHeight = 5.29,
+    .fontPixels = 21,
+    .lowerOffset = 5.29,
+    .signOffset = 5.82,
+    .signWidth = 3.44,
+    .signHeight = 6.61,
+    .firstRowSignHeight = 7.14,
+    .ruleOffset = 10.58,
+    .rulePen = 2,
+    .leftPixels = {30, 180, 330, 480, 630},
+};
 
 const ColumnLayout halfColumn{
-    {7.94, 31.75, 55.56, 79.38, 103.19},
-    {11.64, 30.69, 49.74, 68.79, 87.84, 106.89, 125.94, 142.88, 161.93, 178.86},
-    4.76,
-    16,
-    4.23,
-    4.23,
-    2.65,
-    5.03,
-    5.03,
-    8.99,
-    1,
-    {30, 120, 210, 300, 390}};
+    .lefts = {7.94, 31.75, 55.56, 79.38, 103.19},
+    .upperTops = {11.64, 30.69, 49.74, 68.79, 87.84, 106.89, 125.94, 142.88, 161.93, 178.86},
+    .numberHeight = 4.76,
+    .fontPixels = 16,
+    .lowerOffset = 4.23,
+    .signOffset = 4.23,
+    .signWidth = 2.65,
+    .signHeight = 5.03,
+    .firstRowSignHeight = 5.03,
+    .ruleOffset = 8.99,
+    .rulePen = 1,
+    .leftPixels = {30, 120, 210, 300, 390},
+};
 
 // On the half page the lower number of the ninth row sits a pixel higher than in the others.
 constexpr int halfShortRow = 8;
@@ -89,23 +91,27 @@ struct DivisionLayout {
     int fontPixels;
 };
 
-const DivisionLayout fullDivision{{0.00, 39.16, 80.43, 119.59, 158.75},
-                                  {18.52, 57.68, 98.95, 138.11, 177.27},
-                                  {13.23, 55.56, 97.90, 140.23, 182.56, 224.90, 0},
-                                  18.52,
-                                  10.58,
-                                  6.61,
-                                  5.29,
-                                  21};
+const DivisionLayout fullDivision{
+    .dividendLefts = {0.00, 39.16, 80.43, 119.59, 158.75},
+    .divisorLefts = {18.52, 57.68, 98.95, 138.11, 177.27},
+    .rowTops = {13.23, 55.56, 97.90, 140.23, 182.56, 224.90, 0},
+    .dividendWidth = 18.52,
+    .dividendHeight = 10.58,
+    .divisorWidth = 6.61,
+    .divisorHeight = 5.29,
+    .fontPixels = 21,
+};
 
-const DivisionLayout halfDivision{{0.00, 26.46, 52.92, 79.38, 105.83},
-                                  {13.23, 39.69, 66.15, 92.60, 119.06},
-                                  {12.70, 39.16, 65.62, 92.08, 118.53, 144.99, 171.45},
-                                  13.23,
-                                  7.94,
-                                  6.61,
-                                  4.50,
-                                  16};
+const DivisionLayout halfDivision{
+    .dividendLefts = {0.00, 26.46, 52.92, 79.38, 105.83},
+    .divisorLefts = {13.23, 39.69, 66.15, 92.60, 119.06},
+    .rowTops = {12.70, 39.16, 65.62, 92.08, 118.53, 144.99, 171.45},
+    .dividendWidth = 13.23,
+    .dividendHeight = 7.94,
+    .divisorWidth = 6.61,
+    .divisorHeight = 4.50,
+    .fontPixels = 16,
+};
 
 const ColumnLayout& columnLayout(ColumnPage page) {
     return page == ColumnPage::Full ? fullColumn : halfColumn;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "column/ColumnProblems.h"
-#include "common/SheetFrame.h"
 #include "report/Report.h"
+#include "report/SheetFrame.h"
 
 #include <string>
 

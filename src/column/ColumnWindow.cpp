@@ -1,7 +1,8 @@
 #include "column/ColumnWindow.h"
 
-#include "column/ColumnKinds.h"
+#include "column/ColumnLists.h"
 #include "gui/ListTexts.h"
+#include "gui/RuledLists.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -18,41 +19,44 @@ WindowLayout frameOf(ColumnPage page) {
 // templates are the sheet's and are never shown in the window itself.
 ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* parent)
     : WorksheetFrame(frameOf(page), appContext, parent), sheet_(page) {
-    ComboBox1 = addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {48, 48, 145, 21},
-                        {8, 56}, itemList(columnOperationTexts()), QStringLiteral("Label1"));
-    ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Özellik :"), {48, 72, 145, 21},
-                        {8, 80}, {}, QStringLiteral("Label2"));
+    const WindowLists& rules = columnLists();
+    ComboBox1 = addList(listName(rules[0]), listCaption(rules[0]), {48, 48, 145, 21}, {8, 56}, {},
+                        QStringLiteral("Label1"));
+    ComboBox2 = addList(listName(rules[1]), listCaption(rules[1]), {48, 72, 145, 21}, {8, 80}, {},
+                        QStringLiteral("Label2"));
+    openLists(rules, ruledLists());
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
 }
 
 void ColumnWindow::ComboBox1Change() {
-    refillList(ComboBox2, columnKindTexts(currentText(ComboBox1)));
-    setLookAndPrintEnabled(false);
-    prepareButton->setEnabled(false);
+    followChoice(columnLists(), ruledLists(), 0, *this);
 }
 
-// Look and print keep their state: the previous sheet can still be shown.
 void ColumnWindow::ComboBox2Change() {
-    prepareButton->setEnabled(true);
+    followChoice(columnLists(), ruledLists(), 1, *this);
 }
 
 // A failed preparation (a conversion error, the refused empty range) leaves the table
 // empty, runs no header step and leaves look and print as they were.
 void ColumnWindow::ButtonHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
+    prepareSheet();
 }
 
+// Changing ComboBox1 greys look and print, so the operation of the last preparation, which
+// chooses the template, is always the one ComboBox1 shows.
 void ColumnWindow::ButtonBakClick() {
-    previewPage(sheet_.filledPage(currentText(ComboBox1)));
+    previewSheet();
 }
 
 void ColumnWindow::ButtonYazdirClick() {
-    printPage(sheet_.filledPage(currentText(ComboBox1)));
+    printSheet();
+}
+
+std::vector<QComboBox*> ColumnWindow::ruledLists() const {
+    return {ComboBox1, ComboBox2};
 }
 
 ColumnSelection ColumnWindow::selection() const {

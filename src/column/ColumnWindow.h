@@ -1,12 +1,14 @@
 // The column arithmetic window, one implementation for the full-page (A4) and half-page
 // (A5) twins: the operation and kind lists on the shared frame, their enabling rules, the
-// preparation that hands the lists' texts to the sheet, and look and print, which fill the
-// operation's template only then. What differs between the twins is data (frame layout and
-// the sheet's page).
+// preparation that hands the lists' texts to the sheet, and look and print, which fill a
+// copy of the operation's template only then. What differs between the twins is data (frame layout
+// and the sheet's page).
 #pragma once
 
 #include "column/ColumnSheet.h"
 #include "gui/WorksheetFrame.h"
+
+#include <vector>
 
 class QComboBox;
 
@@ -27,6 +29,8 @@ public:
     void ButtonYazdirClick();
 
 private:
+    // The lists in the order of their rules.
+    std::vector<QComboBox*> ruledLists() const;
     ColumnSelection selection() const;
 
     ColumnSheet sheet_;

@@ -1,35 +1,63 @@
-// A file written whole or not at all: the bytes go into a temporary file beside the target,
-// which is synced and renamed over it only on commit, so any failure leaves an earlier file
-// exactly as it was and no temporary file behind.
+// A file written whole or not at all. A regular file (new or existing) gets its bytes in a
+// temporary file beside it, which is synced and renamed over it only on commit, so any failure
+// leaves an earlier file exactly as it was and no temporary file behind; an existing file keeps
+// its permission bits, and a symbolic link keeps pointing at the file it names, which is the
+// one replaced. What is not a regular file (a device, a pipe, a terminal, a file of /proc) is
+// never replaced: the bytes are written straight to it, and a failure part-way cannot take back
+// what was written, which its message then says.
 #pragma once
 
+#include "common/Errors.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 class WholeFile {
 public:
-    // Creates the temporary file. Every failure throws KalemtasError naming the file and the
-    // reason in Turkish, followed by note (a sentence of the caller's, may be empty).
+    // Opens the temporary file, or the file itself when it is written straight through.
+    // Every failure throws KalemtasError naming the path as given and the reason in Turkish,
+    // followed by note (a sentence of the caller's, may be empty).
     explicit WholeFile(std::string path, std::string note = {});
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
 
     void write(std::string_view bytes);
-    // Flushes, syncs and renames the temporary file over the target.
+    // Flushes; for a regular file syncs it and puts it in place of the previous one.
     void commit();
+
+    // Whether the bytes go straight to a file that is not replaced.
+    bool writesThrough() const { return through_; }
 
 private:
     void flush();
     [[noreturn]] void fail(int error);
     [[noreturn]] void throwError(const std::string& reason) const;
 
-    std::string path_;
+    std::string path_;   // as given, for the messages
+    std::string target_; // the file replaced: the path, or the file its links lead to
     std::string note_;
     std::string temporary_;
     std::string buffer_;
     int descriptor_ = -1;
+    bool through_ = false;
+    bool kernelFile_ = false; // a file of /proc, /sys or a terminal's
+    std::size_t written_ = 0; // bytes that reached a file written straight through
+    bool keepsMode_ = false;
+    mode_t mode_ = 0;
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
 };
+
+// The error of every file writer: the path as given, the reason in Turkish, then the note, if
+// any, as one line.
+KalemtasError fileWriteError(const std::string& path, const std::string& reason,
+                             const std::string& note = {});
 
 // Writes the bytes to the file through a WholeFile.
 void writeWholeFile(const std::string& path, std::string_view bytes);
+
+// "-" and "/dev/stdout": the names under which a command line means its standard output.
+bool namesStandardOutput(std::string_view path);

@@ -3,15 +3,19 @@
 #include "common/Random.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
-const std::array<std::pair<const char*, FractionKind>, 4> kindTable = {{
-    {"Basit Kesir", FractionKind::Proper},
-    {"Bileşik Kesir", FractionKind::Improper},
-    {"Tam Sayılı Kesir", FractionKind::Mixed},
-    {"Karışık", FractionKind::Any},
+struct KindItem {
+    const char* text;
+    FractionKind kind;
+};
+
+const std::array<KindItem, 4> kindTable = {{
+    {.text = "Basit Kesir", .kind = FractionKind::Proper},
+    {.text = "Bileşik Kesir", .kind = FractionKind::Improper},
+    {.text = "Tam Sayılı Kesir", .kind = FractionKind::Mixed},
+    {.text = "Karışık", .kind = FractionKind::Any},
 }};
 
 int properNumerator(Random& random, int d) {

@@ -148,14 +148,18 @@ std::string mixedExercises(ExerciseProblems& problems, Random& random, FractionK
 
 const std::vector<ExerciseKind>& exerciseKinds() {
     static const std::vector<ExerciseKind> kinds = {
-        {"Karışık Alıştırmalar", mixedExercises, true},
-        {"Şekil Çizme", shapeDrawingExercises, true},
-        {"Kesir Okuma", fractionReadingExercises, true},
-        {"Kesir Yazma", fractionWritingExercises, true},
-        {"Bileşik Kesre Çevirme", toImproperExercises, false},
-        {"Tam Kesre Çevirme", toMixedNumberExercises, false},
-        {"Genişletme", expandingExercises, true},
-        {"Sadeleştirme", simplifyingExercises, true},
+        {.text = "Karışık Alıştırmalar", .generate = mixedExercises, .usesFractionKind = true},
+        {.text = "Şekil Çizme", .generate = shapeDrawingExercises, .usesFractionKind = true},
+        {.text = "Kesir Okuma", .generate = fractionReadingExercises, .usesFractionKind = true},
+        {.text = "Kesir Yazma", .generate = fractionWritingExercises, .usesFractionKind = true},
+        {.text = "Bileşik Kesre Çevirme",
+         .generate = toImproperExercises,
+         .usesFractionKind = false},
+        {.text = "Tam Kesre Çevirme",
+         .generate = toMixedNumberExercises,
+         .usesFractionKind = false},
+        {.text = "Genişletme", .generate = expandingExercises, .usesFractionKind = true},
+        {.text = "Sadeleştirme", .generate = simplifyingExercises, .usesFractionKind = true},
     };
     return kinds;
 }

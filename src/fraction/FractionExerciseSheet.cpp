@@ -1,19 +1,15 @@
 #include "fraction/FractionExerciseSheet.h"
 
-#include "common/SheetFrame.h"
 #include "fraction/FractionExerciseGenerators.h"
 #include "fraction/FractionExerciseTemplate.h"
+#include "report/SheetFrame.h"
 
 #include <stdexcept>
 
-const std::vector<std::string>& exerciseColumnTexts() {
-    static const std::vector<std::string> texts = {"Tek Sütun", "İki Sütun"};
-    return texts;
-}
-
 FractionExerciseSheet::FractionExerciseSheet() : page_(makeFractionExerciseTemplate()) {}
 
-void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Random& random) {
+void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Dialogs&,
+                                    Random& random) {
     const ExerciseKind* kind = exerciseKindFromText(selection.exerciseKind);
     if (kind == nullptr) {
         throw std::invalid_argument("no exercise kind '" + selection.exerciseKind + "'");
@@ -44,4 +40,9 @@ std::string FractionExerciseSheet::title() const {
 
 int FractionExerciseSheet::columns() const {
     return shownColumns(page_);
+}
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> FractionExerciseSheet::keyPages() const {
+    return {};
 }

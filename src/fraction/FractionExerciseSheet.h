@@ -3,13 +3,14 @@
 // sheet-header step.
 #pragma once
 
+#include "common/Dialogs.h"
+#include "common/Random.h"
 #include "fraction/FractionExerciseProblems.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <string>
 #include <vector>
-
-class Random;
 
 // The texts of the window's three lists, as selected.
 struct FractionExerciseSelection {
@@ -18,9 +19,6 @@ struct FractionExerciseSelection {
     std::string columns;      // ComboBox3
 };
 
-// The items of the column list, "Tek Sütun" and "İki Sütun".
-const std::vector<std::string>& exerciseColumnTexts();
-
 class FractionExerciseSheet {
 public:
     FractionExerciseSheet();
@@ -28,12 +26,17 @@ public:
     // Empties the table, runs the kind's generator (title included), fills the cells and
     // applies the column choice. Throws std::invalid_argument for a kind text that is not an
     // item, or a kind that needs a fraction kind without one; the window never passes those.
-    void prepare(const FractionExerciseSelection& selection, Random& random);
+    // It asks nothing, so the dialogs are not used.
+    void prepare(const FractionExerciseSelection& selection, Dialogs& dialogs, Random& random);
     // The teacher and date cells (QRLabel53, QRLabel54).
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     const ExerciseProblems& problems() const { return problems_; }
     const report::Report& page() const { return page_; }
+    // Look and print: the page as the preparation filled it.
+    std::vector<report::Report> pages() const { return {page_}; }
+    // The answer key: the sheet's page with every answer where the pupil writes it.
+    std::vector<report::Report> keyPages() const;
     std::string title() const;
     int columns() const;
 
@@ -41,3 +44,5 @@ private:
     ExerciseProblems problems_;
     report::Report page_;
 };
+
+static_assert(PrintableSheet<FractionExerciseSheet, FractionExerciseSelection>);

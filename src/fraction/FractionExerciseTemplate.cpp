@@ -1,35 +1,37 @@
 #include "fraction/FractionExerciseTemplate.h"
 
-#include "common/SheetFrame.h"
+#include "common/ColumnCount.h"
 #include "fraction/StackedFraction.h"
+#include "report/SheetFrame.h"
 
 #include <array>
 
 namespace {
 
-// Top edges of one row's cells, in millimetres from the band's top.
+// Top edges of one row's cells, in millimetres from the band's top, and the height of its
+// one-line cells.
 struct ExerciseRow {
-    double numeratorTop;
-    double oneLineTop; // whole part
-    double sideTextTop;
-    double denominatorTop;
-    double oneLineHeight; // whole part and side text
+    double numerator;
+    double whole;
+    double sideText;
+    double denominator;
+    double height; // of the whole part and the side text
 };
 
 const std::array<ExerciseRow, 13> rows = {{
-    {21.7, 23.3, 23.3, 26.5, 4.5},
-    {38.1, 39.7, 39.7, 42.6, 4.5},
-    {54.0, 56.6, 55.6, 59.3, 4.8},
-    {73.0, 75.7, 75.7, 78.9, 4.8},
-    {94.7, 96.3, 96.3, 99.5, 4.8},
-    {113.2, 115.4, 115.4, 118.5, 4.8},
-    {134.4, 137.1, 137.1, 140.2, 4.8},
-    {156.1, 157.7, 157.7, 160.9, 4.8},
-    {176.7, 178.9, 178.9, 182.0, 4.8},
-    {200.6, 202.1, 202.1, 205.3, 4.8},
-    {221.2, 223.3, 223.3, 226.5, 4.8},
-    {242.4, 245.0, 245.0, 248.2, 4.8},
-    {261.9, 263.5, 263.5, 266.7, 4.8},
+    {.numerator = 21.7, .whole = 23.3, .sideText = 23.3, .denominator = 26.5, .height = 4.5},
+    {.numerator = 38.1, .whole = 39.7, .sideText = 39.7, .denominator = 42.6, .height = 4.5},
+    {.numerator = 54.0, .whole = 56.6, .sideText = 55.6, .denominator = 59.3, .height = 4.8},
+    {.numerator = 73.0, .whole = 75.7, .sideText = 75.7, .denominator = 78.9, .height = 4.8},
+    {.numerator = 94.7, .whole = 96.3, .sideText = 96.3, .denominator = 99.5, .height = 4.8},
+    {.numerator = 113.2, .whole = 115.4, .sideText = 115.4, .denominator = 118.5, .height = 4.8},
+    {.numerator = 134.4, .whole = 137.1, .sideText = 137.1, .denominator = 140.2, .height = 4.8},
+    {.numerator = 156.1, .whole = 157.7, .sideText = 157.7, .denominator = 160.9, .height = 4.8},
+    {.numerator = 176.7, .whole = 178.9, .sideText = 178.9, .denominator = 182.0, .height = 4.8},
+    {.numerator = 200.6, .whole = 202.1, .sideText = 202.1, .denominator = 205.3, .height = 4.8},
+    {.numerator = 221.2, .whole = 223.3, .sideText = 223.3, .denominator = 226.5, .height = 4.8},
+    {.numerator = 242.4, .whole = 245.0, .sideText = 245.0, .denominator = 248.2, .height = 4.8},
+    {.numerator = 261.9, .whole = 263.5, .sideText = 263.5, .denominator = 266.7, .height = 4.8},
 }};
 
 // Left edges of one column's cells.
@@ -39,8 +41,10 @@ struct ExerciseColumn {
     double sideTextLeft;
 };
 
-constexpr ExerciseColumn leftColumn{11.6, 15.9, 23.8};
-constexpr ExerciseColumn rightColumn{106.1, 110.3, 118.3};
+constexpr ExerciseColumn leftColumn{
+    .wholePartLeft = 11.6, .fractionLeft = 15.9, .sideTextLeft = 23.8};
+constexpr ExerciseColumn rightColumn{
+    .wholePartLeft = 106.1, .fractionLeft = 110.3, .sideTextLeft = 118.3};
 
 constexpr double wholePartWidth = 4.2;
 constexpr double fractionWidth = 6.35;
@@ -49,8 +53,10 @@ constexpr double sideTextWidth = 78.05;
 void addProblemCells(report::Report& page, int k) {
     const ExerciseRow& row = rows[static_cast<std::size_t>((k + 1) / 2 - 1)];
     const ExerciseColumn& column = k % 2 == 1 ? leftColumn : rightColumn;
-    const fraction::RowTops tops{row.numeratorTop, row.oneLineTop, row.denominatorTop,
-                                 row.oneLineHeight};
+    const fraction::RowTops tops{.numerator = row.numerator,
+                                 .oneLine = row.whole,
+                                 .denominator = row.denominator,
+                                 .oneLineHeight = row.height};
     fraction::addStackedFraction(page, exerciseCellName(k, ExerciseField::Numerator),
                                  exerciseCellName(k, ExerciseField::Denominator),
                                  column.fractionLeft, fractionWidth, tops);
@@ -58,7 +64,7 @@ void addProblemCells(report::Report& page, int k) {
                              column.wholePartLeft, wholePartWidth, tops, report::Align::Right);
     // The side text of row 3 stands a millimetre higher than its whole part.
     fraction::RowTops sideTops = tops;
-    sideTops.oneLine = row.sideTextTop;
+    sideTops.oneLine = row.sideText;
     fraction::addOneLineCell(page, exerciseCellName(k, ExerciseField::SideText),
                              column.sideTextLeft, sideTextWidth, sideTops, report::Align::Left);
 }
@@ -80,14 +86,15 @@ std::string exerciseCellName(int problem, ExerciseField field) {
 
 report::Report makeFractionExerciseTemplate() {
     report::Report page = makeFrameTemplate(TemplateKind::Fraction);
-    report::Cell title = fraction::problemCell(exercise_cells::Title, {9.3, 12.7, 190.0, 4.5},
-                                               report::Align::Center);
+    report::Cell title = fraction::problemCell(
+        exercise_cells::Title, {.left = 9.3, .top = 12.7, .width = 190.0, .height = 4.5},
+        report::Align::Center);
     title.font.underline = true;
     page.add(std::move(title));
     report::Cell line;
     line.name = exercise_cells::DividingLine;
     line.kind = report::CellKind::VerticalLine;
-    line.box = {103.7, 21.2, 0.8, 250.0};
+    line.box = {.left = 103.7, .top = 21.2, .width = 0.8, .height = 250.0};
     page.add(std::move(line));
     for (int k = 1; k <= exerciseProblemCount; ++k) {
         addProblemCells(page, k);
@@ -106,9 +113,9 @@ void fillExerciseCells(report::Report& page, const ExerciseProblems& problems) {
 }
 
 void applyColumnChoice(report::Report& page, const std::string& columnText) {
-    if (columnText == "Tek Sütun") {
+    if (columnText == OneColumn) {
         setRightColumnEnabled(page, false);
-    } else if (columnText == "İki Sütun") {
+    } else if (columnText == TwoColumns) {
         setRightColumnEnabled(page, true);
     }
 }

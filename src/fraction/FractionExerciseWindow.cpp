@@ -1,61 +1,54 @@
 #include "fraction/FractionExerciseWindow.h"
 
-#include "fraction/FractionExerciseDraw.h"
-#include "fraction/FractionExerciseGenerators.h"
+#include "fraction/FractionExerciseLists.h"
 #include "gui/ListTexts.h"
+#include "gui/RuledLists.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext, QWidget* parent)
     : WorksheetFrame(fractionExerciseFrame(), appContext, parent) {
-    ComboBox1 =
-        addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {64, 48, 120, 21}, {8, 52});
-    ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Tam/Basit"), {64, 72, 120, 21},
-                        {8, 76});
-    ComboBox3 = addList(QStringLiteral("ComboBox3"), QStringLiteral("Sütun :"), {64, 96, 121, 21},
-                        {8, 100}, itemList(exerciseColumnTexts()));
-    ComboBox3->setCurrentText(QStringLiteral("İki Sütun"));
+    const WindowLists& rules = fractionExerciseLists();
+    ComboBox1 = addList(listName(rules[0]), listCaption(rules[0]), {64, 48, 120, 21}, {8, 52});
+    ComboBox2 = addList(listName(rules[1]), listCaption(rules[1]), {64, 72, 120, 21}, {8, 76});
+    ComboBox3 = addList(listName(rules[2]), listCaption(rules[2]), {64, 96, 121, 21}, {8, 100});
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
     FormCreate();
 }
 
-// The frame has already disabled the buttons and put today's date into Edit2.
+// The frame has already disabled the buttons and put today's date into Edit2; the lists
+// open as their rules say: the kinds filled, the fraction kinds greyed, "İki Sütun" chosen.
 void TFormKalemtasKesirAlistirma::FormCreate() {
     context.random.SeedRandom();
-    ComboBox2->setEnabled(false);
-    refillList(ComboBox1, exerciseKindTexts());
+    openLists(fractionExerciseLists(), ruledLists());
 }
 
 void TFormKalemtasKesirAlistirma::ComboBox1Change() {
-    const ExerciseKind* kind = exerciseKindFromText(currentText(ComboBox1));
-    const bool needsFractionKind = kind == nullptr || kind->usesFractionKind;
-    refillList(ComboBox2, needsFractionKind ? fractionKindTexts() : std::vector<std::string>{});
-    ComboBox2->setEnabled(needsFractionKind);
-    prepareButton->setEnabled(!needsFractionKind);
-    setLookAndPrintEnabled(false);
+    followChoice(fractionExerciseLists(), ruledLists(), 0, *this);
 }
 
 void TFormKalemtasKesirAlistirma::ComboBox2Change() {
-    prepareButton->setEnabled(true);
-    setLookAndPrintEnabled(false);
+    followChoice(fractionExerciseLists(), ruledLists(), 1, *this);
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
+    prepareSheet();
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirBakClick() {
-    previewPage(sheet_.page());
+    previewSheet();
 }
 
 void TFormKalemtasKesirAlistirma::ButtonKesirYazdirClick() {
-    printPage(sheet_.page());
+    printSheet();
+}
+
+std::vector<QComboBox*> TFormKalemtasKesirAlistirma::ruledLists() const {
+    return {ComboBox1, ComboBox2, ComboBox3};
 }
 
 FractionExerciseSelection TFormKalemtasKesirAlistirma::selection() const {

@@ -6,6 +6,8 @@
 #include "fraction/FractionExerciseSheet.h"
 #include "gui/WorksheetFrame.h"
 
+#include <vector>
+
 class QComboBox;
 
 class TFormKalemtasKesirAlistirma : public WorksheetFrame {
@@ -27,6 +29,8 @@ public:
 
 private:
     void FormCreate();
+    // The lists in the order of their rules.
+    std::vector<QComboBox*> ruledLists() const;
     FractionExerciseSelection selection() const;
 
     FractionExerciseSheet sheet_;

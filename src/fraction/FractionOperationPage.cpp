@@ -1,7 +1,7 @@
 #include "fraction/FractionOperationPage.h"
 
-#include "common/SheetFrame.h"
 #include "fraction/StackedFraction.h"
+#include "report/SheetFrame.h"
 
 #include <array>
 
@@ -16,8 +16,10 @@ struct ColumnPlaces {
     double equals;
 };
 
-constexpr ColumnPlaces leftColumn{11.6, 15.9, 22.2, 29.1, 36.0};
-constexpr ColumnPlaces rightColumn{109.0, 113.2, 120.1, 126.5, 132.8};
+constexpr ColumnPlaces leftColumn{
+    .whole = 11.6, .fraction1 = 15.9, .operatorSign = 22.2, .fraction2 = 29.1, .equals = 36.0};
+constexpr ColumnPlaces rightColumn{
+    .whole = 109.0, .fraction1 = 113.2, .operatorSign = 120.1, .fraction2 = 126.5, .equals = 132.8};
 constexpr double wholeWidth = 4.2;
 constexpr double fractionWidth = 6.35;
 constexpr double operatorWidth = 6.35;
@@ -26,26 +28,26 @@ constexpr double equalsWidth = 2.65;
 // Tops of the numerators, the one-line cells and the denominators; the first two rows have
 // lower one-line cells.
 constexpr std::array<fraction::RowTops, 13> rows{{
-    {15.2, 16.9, 20.2, 4.5},
-    {31.8, 33.4, 36.4, 4.5},
-    {49.7, 51.3, 55.0},
-    {70.9, 73.6, 76.7},
-    {92.6, 94.2, 97.4},
-    {113.2, 115.4, 118.5},
-    {134.4, 137.1, 140.2},
-    {156.1, 157.7, 160.9},
-    {176.7, 178.9, 182.0},
-    {200.6, 202.1, 205.3},
-    {221.2, 223.3, 226.5},
-    {242.4, 245.0, 248.2},
-    {261.9, 263.5, 266.7},
+    {.numerator = 15.2, .oneLine = 16.9, .denominator = 20.2, .oneLineHeight = 4.5},
+    {.numerator = 31.8, .oneLine = 33.4, .denominator = 36.4, .oneLineHeight = 4.5},
+    {.numerator = 49.7, .oneLine = 51.3, .denominator = 55.0},
+    {.numerator = 70.9, .oneLine = 73.6, .denominator = 76.7},
+    {.numerator = 92.6, .oneLine = 94.2, .denominator = 97.4},
+    {.numerator = 113.2, .oneLine = 115.4, .denominator = 118.5},
+    {.numerator = 134.4, .oneLine = 137.1, .denominator = 140.2},
+    {.numerator = 156.1, .oneLine = 157.7, .denominator = 160.9},
+    {.numerator = 176.7, .oneLine = 178.9, .denominator = 182.0},
+    {.numerator = 200.6, .oneLine = 202.1, .denominator = 205.3},
+    {.numerator = 221.2, .oneLine = 223.3, .denominator = 226.5},
+    {.numerator = 242.4, .oneLine = 245.0, .denominator = 248.2},
+    {.numerator = 261.9, .oneLine = 263.5, .denominator = 266.7},
 }};
 
 report::Cell columnLine() {
     report::Cell line;
     line.name = "QRShape1";
     line.kind = report::CellKind::VerticalLine;
-    line.box = {105.8, 14.8, 0.8, 256.4};
+    line.box = {.left = 105.8, .top = 14.8, .width = 0.8, .height = 256.4};
     return line;
 }
 

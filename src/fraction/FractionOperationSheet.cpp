@@ -1,12 +1,13 @@
 #include "fraction/FractionOperationSheet.h"
 
-#include "common/SheetFrame.h"
 #include "fraction/FractionOperationGenerators.h"
 #include "fraction/FractionOperationPage.h"
+#include "report/SheetFrame.h"
 
 FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPage()) {}
 
-void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Random& random) {
+void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Dialogs&,
+                                     Random& random) {
     FractionProblems.fill(FractionProblem{});
     if (const FractionOperationGenerator* generator = findFractionOperationGenerator(
             selection.operation, selection.kind, selection.denominators)) {
@@ -20,4 +21,9 @@ void FractionOperationSheet::prepare(const FractionOperationSelection& selection
 void FractionOperationSheet::applyHeader(const std::string& teacherName,
                                          const std::string& dateText) {
     applySheetHeader(page_, TemplateKind::Fraction, teacherName, dateText);
+}
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> FractionOperationSheet::keyPages() const {
+    return {};
 }

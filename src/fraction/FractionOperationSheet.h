@@ -3,11 +3,14 @@
 // sheet-header step. The window and the command line both prepare through it.
 #pragma once
 
+#include "common/Dialogs.h"
 #include "common/Random.h"
 #include "fraction/FractionOperationProblems.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <string>
+#include <vector>
 
 // The texts of ComboBox1, ComboBox2 and ComboBox3 as they stand.
 struct FractionOperationSelection {
@@ -21,15 +24,22 @@ public:
     FractionOperationSheet();
 
     // Empties the table, runs the matching generator for entries 1 to 26 (none when no row
-    // matches, leaving the problems empty) and copies the table into the page.
-    void prepare(const FractionOperationSelection& selection, Random& random);
+    // matches, leaving the problems empty) and copies the table into the page. It asks
+    // nothing, so the dialogs are not used.
+    void prepare(const FractionOperationSelection& selection, Dialogs& dialogs, Random& random);
     // Teacher and date cells of the page.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     const FractionProblemTable& problems() const { return FractionProblems; }
     const report::Report& page() const { return page_; }
+    // Look and print: the page as the preparation filled it.
+    std::vector<report::Report> pages() const { return {page_}; }
+    // The answer key: the sheet's page with every answer where the pupil writes it.
+    std::vector<report::Report> keyPages() const;
 
 private:
     FractionProblemTable FractionProblems;
     report::Report page_;
 };
+
+static_assert(PrintableSheet<FractionOperationSheet, FractionOperationSelection>);

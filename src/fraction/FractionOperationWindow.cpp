@@ -2,67 +2,58 @@
 
 #include "fraction/FractionOperationLists.h"
 #include "gui/ListTexts.h"
+#include "gui/RuledLists.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     : WorksheetFrame(fractionOperationFrame(), appContext, parent) {
-    ComboBox1 = addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {64, 48, 120, 21},
-                        {8, 52}, itemList(fractionOperationTexts()));
-    ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Tam/Basit"), {64, 72, 120, 21},
-                        {8, 76});
-    ComboBox3 = addList(QStringLiteral("ComboBox3"), QStringLiteral("Payda :"), {64, 96, 121, 21},
-                        {8, 100});
+    const WindowLists& rules = fractionOperationLists();
+    ComboBox1 = addList(listName(rules[0]), listCaption(rules[0]), {64, 48, 120, 21}, {8, 52});
+    ComboBox2 = addList(listName(rules[1]), listCaption(rules[1]), {64, 72, 120, 21}, {8, 76});
+    ComboBox3 = addList(listName(rules[2]), listCaption(rules[2]), {64, 96, 121, 21}, {8, 100});
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
     FormCreate();
 }
 
-// The frame has already disabled the buttons and put today's date into Edit2.
+// The frame has already disabled the buttons and put today's date into Edit2; the lists
+// open as their rules say, with the kind and denominator lists greyed.
 void TFormKalemtasKesir::FormCreate() {
     context.random.SeedRandom();
-    ComboBox2->setEnabled(false);
-    ComboBox3->setEnabled(false);
+    openLists(fractionOperationLists(), ruledLists());
 }
 
 void TFormKalemtasKesir::ComboBox1Change() {
-    refillList(ComboBox2, operandKindTexts());
-    refillList(ComboBox3, {});
-    ComboBox2->setEnabled(true);
-    ComboBox3->setEnabled(false);
-    prepareButton->setEnabled(false);
-    setLookAndPrintEnabled(false);
+    followChoice(fractionOperationLists(), ruledLists(), 0, *this);
 }
 
 void TFormKalemtasKesir::ComboBox2Change() {
-    const bool needsRule = operationUsesDenominatorRule(currentText(ComboBox1));
-    refillList(ComboBox3, needsRule ? denominatorRuleTexts() : std::vector<std::string>{});
-    ComboBox3->setEnabled(needsRule);
-    prepareButton->setEnabled(!needsRule);
-    setLookAndPrintEnabled(false);
+    followChoice(fractionOperationLists(), ruledLists(), 1, *this);
 }
 
-// Look and print keep their state: the previous sheet can still be shown.
 void TFormKalemtasKesir::ComboBox3Change() {
-    prepareButton->setEnabled(true);
+    followChoice(fractionOperationLists(), ruledLists(), 2, *this);
 }
 
 void TFormKalemtasKesir::ButtonKesirHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.random); });
+    prepareSheet();
 }
 
 void TFormKalemtasKesir::ButtonKesirBakClick() {
-    previewPage(sheet_.page());
+    previewSheet();
 }
 
 void TFormKalemtasKesir::ButtonKesirYazdirClick() {
-    printPage(sheet_.page());
+    printSheet();
+}
+
+std::vector<QComboBox*> TFormKalemtasKesir::ruledLists() const {
+    return {ComboBox1, ComboBox2, ComboBox3};
 }
 
 FractionOperationSelection TFormKalemtasKesir::selection() const {

@@ -6,6 +6,8 @@
 #include "fraction/FractionOperationSheet.h"
 #include "gui/WorksheetFrame.h"
 
+#include <vector>
+
 class QComboBox;
 
 class TFormKalemtasKesir : public WorksheetFrame {
@@ -28,6 +30,8 @@ public:
 
 private:
     void FormCreate();
+    // The lists in the order of their rules.
+    std::vector<QComboBox*> ruledLists() const;
     FractionOperationSelection selection() const;
 
     FractionOperationSheet sheet_;

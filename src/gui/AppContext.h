@@ -7,7 +7,7 @@
 #include "common/Random.h"
 #include "common/Text.h"
 #include "gui/OpenFile.h"
-#include "report/ReportOutput.h"
+#include "gui/ReportOutput.h"
 
 #include <functional>
 #include <string>

@@ -1,16 +1,15 @@
 #include "gui/WorksheetFrame.h"
 
-#include "common/Errors.h"
+#include "common/GuardedPreparation.h"
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
 #include "gui/Panels.h"
+#include "gui/WindowChrome.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -38,12 +37,10 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 } // namespace
 
 WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContext, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      context(appContext) {
+    : QWidget(parent, fixedWindowFlags()), context(appContext) {
     setObjectName(layout.className);
     setWindowTitle(layout.caption);
-    setFixedSize(layout.clientSize);
+    fixSizeAndCentre(*this, layout.clientSize);
     setFont(applicationFont());
 
     Panel1 = makePublisherPanel(this, layout.panel1);
@@ -71,9 +68,9 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
         printButton->setToolTip(QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
     }
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    connect(prepareButton, &QPushButton::clicked, this, [this] { prepareSheet(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { previewSheet(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { printSheet(); });
 }
 
 QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText, const QRect& box,
@@ -88,16 +85,28 @@ QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText
     return list;
 }
 
-bool WorksheetFrame::prepareGuarded(const std::function<void()>& prepare) {
-    try {
-        prepare();
-        return true;
-    } catch (const PreparationRefused& refusal) {
-        context.dialogs.ShowMessage(refusal.what());
-    } catch (const KalemtasError& error) {
-        context.dialogs.ShowError(error.what());
+void WorksheetFrame::prepareSheet() {
+    if (prepareGuarded(context.dialogs,
+                       [this] { attached_.prepare(context.dialogs, context.random); })) {
+        attached_.applyHeader(teacherText(), dateText());
+        setLookAndPrintEnabled(true);
     }
-    return false;
+}
+
+void WorksheetFrame::previewSheet() {
+    for (const report::Report& page : attached_.pages()) {
+        context.output.Preview(page);
+    }
+}
+
+// One print job per page and copy; the printer is never asked for copies itself.
+void WorksheetFrame::printSheet() {
+    const std::vector<report::Report> pages = attached_.pages();
+    for (int copy = copies_(); copy > 0; --copy) {
+        for (const report::Report& page : pages) {
+            context.output.Print(page);
+        }
+    }
 }
 
 void WorksheetFrame::setLookAndPrintEnabled(bool enabled) {
@@ -111,12 +120,4 @@ std::string WorksheetFrame::teacherText() const {
 
 std::string WorksheetFrame::dateText() const {
     return Edit2->text().toStdString();
-}
-
-void WorksheetFrame::previewPage(const report::Report& page) {
-    context.output.Preview(page);
-}
-
-void WorksheetFrame::printPage(const report::Report& page) {
-    context.output.Print(page);
 }

@@ -1,16 +1,19 @@
 // The frame that the five printable windows share: the publisher and release-date panels,
 // the teacher and date edits with their labels, the three buttons, the guarded preparation,
-// the sheet-header step, and preview and print. Each window adds its own lists and sheet.
+// the sheet-header step, and preview and print. Each window adds its own lists and hands
+// the frame its sheet.
 #pragma once
 
 #include "gui/AppContext.h"
 #include "gui/WindowLayout.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,27 +46,46 @@ protected:
                        const QPoint& labelAt, const QStringList& items = {},
                        const QString& labelName = {});
 
-    // Runs a preparation. A refusal of the sheet's own is shown as information, any other
-    // error (a conversion error, an empty draw range) in an error box; then it returns false
-    // and the caller leaves the buttons as they were.
-    bool prepareGuarded(const std::function<void()>& prepare);
-
-    // "Yeni Hazırla": the preparation through prepareGuarded; when it succeeds, the sheet's
-    // header step with the teacher and date texts, then look and print enabled.
-    template <typename Sheet>
-    void prepareSheet(Sheet& sheet, const std::function<void()>& prepare) {
-        if (prepareGuarded(prepare)) {
-            sheet.applyHeader(teacherText(), dateText());
-            setLookAndPrintEnabled(true);
-        }
+    // The window's sheet behind the three buttons, prepared from what selection() returns
+    // (the texts of the window's lists as they stand when "Yeni Hazırla" is pressed).
+    template <typename Sheet, typename SelectionOf>
+    requires PrintableSheet<Sheet, std::invoke_result_t<const SelectionOf&>>
+    void attachSheet(Sheet& sheet, SelectionOf selection) {
+        attached_.prepare = [&sheet, selection](Dialogs& dialogs, Random& random) {
+            sheet.prepare(selection(), dialogs, random);
+        };
+        attached_.applyHeader = [&sheet](const std::string& teacher, const std::string& date) {
+            sheet.applyHeader(teacher, date);
+        };
+        attached_.pages = [&sheet] { return sheet.pages(); };
     }
+    // How many print jobs "Yazdır" sends of the sheet, read when it is pressed; one unless
+    // the window says otherwise.
+    void setCopiesPerPrint(std::function<int()> copies) { copies_ = std::move(copies); }
+
+    // "Yeni Hazırla": the sheet's preparation behind the guarded boundary; when it
+    // succeeds, the header step with the teacher and date texts, then look and print
+    // enabled. A failed preparation leaves the buttons as they were.
+    void prepareSheet();
+    // "Bak": the sheet's pages in the preview.
+    void previewSheet();
+    // "Yazdır": the sheet's pages to the printer, once per copy.
+    void printSheet();
 
     void setLookAndPrintEnabled(bool enabled);
     std::string teacherText() const;
     std::string dateText() const;
 
-    void previewPage(const report::Report& page);
-    void printPage(const report::Report& page);
-
     AppContext& context;
+
+private:
+    // The attached sheet, reached without knowing its type.
+    struct AttachedSheet {
+        std::function<void(Dialogs&, Random&)> prepare;
+        std::function<void(const std::string&, const std::string&)> applyHeader;
+        std::function<std::vector<report::Report>()> pages;
+    };
+
+    AttachedSheet attached_;
+    std::function<int()> copies_ = [] { return 1; };
 };

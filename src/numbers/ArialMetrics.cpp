@@ -17,13 +17,26 @@ struct Advance {
 };
 
 constexpr std::array<Advance, 40> advances = {{
-    {U' ', 569},  {U',', 569},  {U'.', 569},  {U'-', 682},  {U'(', 682},  {U')', 682},
-    {U'0', 1139}, {U'1', 1139}, {U'2', 1139}, {U'3', 1139}, {U'4', 1139}, {U'5', 1139},
-    {U'6', 1139}, {U'7', 1139}, {U'8', 1139}, {U'9', 1139}, {U'a', 1139}, {U'b', 1139},
-    {U'c', 1024}, {U'd', 1139}, {U'e', 1139}, {U'f', 569},  {U'i', 455},  {U'k', 1024},
-    {U'l', 455},  {U'm', 1706}, {U'n', 1139}, {U'o', 1139}, {U'r', 682},  {U's', 1024},
-    {U't', 569},  {U'u', 1139}, {U'y', 1024}, {U'z', 1024}, {U'ç', 1024}, {U'ğ', 1139},
-    {U'ı', 569},  {U'ö', 1139}, {U'ş', 1024}, {U'ü', 1139},
+    {.character = U' ', .units = 569},  {.character = U',', .units = 569},
+    {.character = U'.', .units = 569},  {.character = U'-', .units = 682},
+    {.character = U'(', .units = 682},  {.character = U')', .units = 682},
+    {.character = U'0', .units = 1139}, {.character = U'1', .units = 1139},
+    {.character = U'2', .units = 1139}, {.character = U'3', .units = 1139},
+    {.character = U'4', .units = 1139}, {.character = U'5', .units = 1139},
+    {.character = U'6', .units = 1139}, {.character = U'7', .units = 1139},
+    {.character = U'8', .units = 1139}, {.character = U'9', .units = 1139},
+    {.character = U'a', .units = 1139}, {.character = U'b', .units = 1139},
+    {.character = U'c', .units = 1024}, {.character = U'd', .units = 1139},
+    {.character = U'e', .units = 1139}, {.character = U'f', .units = 569},
+    {.character = U'i', .units = 455},  {.character = U'k', .units = 1024},
+    {.character = U'l', .units = 455},  {.character = U'm', .units = 1706},
+    {.character = U'n', .units = 1139}, {.character = U'o', .units = 1139},
+    {.character = U'r', .units = 682},  {.character = U's', .units = 1024},
+    {.character = U't', .units = 569},  {.character = U'u', .units = 1139},
+    {.character = U'y', .units = 1024}, {.character = U'z', .units = 1024},
+    {.character = U'ç', .units = 1024}, {.character = U'ğ', .units = 1139},
+    {.character = U'ı', .units = 569},  {.character = U'ö', .units = 1139},
+    {.character = U'ş', .units = 1024}, {.character = U'ü', .units = 1139},
 }};
 
 double unitsOf(char32_t character) {

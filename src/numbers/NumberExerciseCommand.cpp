@@ -1,11 +1,12 @@
 // kalemtas-sheet sayi-alistirmalari: the number exercise window's lists filled from the
 // options, then the same preparation and header step as "Yeni Hazırla".
+#include "cli/ListOptions.h"
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
-#include "common/SheetFrame.h"
 #include "numbers/NumberPageLayout.h"
 #include "numbers/NumberSheet.h"
+#include "report/SheetFrame.h"
 
 namespace cli {
 namespace {
@@ -22,20 +23,23 @@ class NumberExerciseCliSheet : public WindowSheet<NumberSheet, NumberSelection> 
 public:
     using WindowSheet::WindowSheet;
 
-    std::string json() const override {
+    JsonObject jsonObject() const override {
         const report::Report& page = sheet_.page();
         return headerJson("sayi-alistirmalari", page, TemplateKind::Number)
             .add("title", page.cell(number_template::TitleCell).text())
             .addRaw("leftItems", jsonStringArray(cellTexts(page, number_template::leftCellName)))
             .addRaw("rightItems", jsonStringArray(cellTexts(page, number_template::rightCellName)))
-            .add("leftColumnWidth", sheet_.leftColumnWidth())
-            .str();
+            .add("leftColumnWidth", sheet_.leftColumnWidth());
     }
 
-    // "Yazdır" sends one print job per copy: one page each.
+    // "Yazdır" sends one print job per copy: the sheet's pages once each.
     std::vector<report::Report> pages() const override {
-        const report::Report page = printableNumberPage(sheet_.page());
-        return std::vector<report::Report>(static_cast<std::size_t>(copyCount(selection_)), page);
+        const std::vector<report::Report> sheetPages = sheet_.pages();
+        std::vector<report::Report> copies;
+        for (int copy = copyCount(selection_); copy > 0; --copy) {
+            copies.insert(copies.end(), sheetPages.begin(), sheetPages.end());
+        }
+        return copies;
     }
 };
 
@@ -45,28 +49,12 @@ WindowCommand numberExerciseCommand() {
     WindowCommand command;
     command.name = "sayi-alistirmalari";
     command.description = "sayı alıştırmaları";
-    command.options = {
-        {"--islem", "işlem (ComboBox1), gerekli", true, ""},
-        {"--basamak", "basamak sayısı (ComboBox3), 1 … 9, varsayılan 3", true, "3"},
-        {"--sutun", "sütun (ComboBox2): \"Tek Sütun\" ya da \"İki Sütun\" (varsayılan)", true,
-         TwoColumns},
-        {"--kopya",
-         "yazdırma sayısı (ComboBox4), 1 … 20, varsayılan 1; pdf: kopya başına bir "
-         "sayfa",
-         true, "1"},
-    };
+    command.options = listOptions(numberExerciseLists());
     command.formats = {Format::Json, Format::Pdf};
-    command.open = [](const Selection& options,
-                      const SheetHeader& header) -> std::unique_ptr<Sheet> {
-        requireGiven(options, "--islem", kindItems());
-        NumberSelection selection;
-        selection.kind = options.value("--islem");
-        selection.digitCount = options.value("--basamak");
-        selection.columns = options.value("--sutun");
-        selection.copies = options.value("--kopya");
-        requireItem("--basamak", selection.digitCount, digitCountItems());
-        requireItem("--sutun", selection.columns, columnItems());
-        requireItem("--kopya", selection.copies, copyItems());
+    command.open = [](const OptionValues& options,
+                      const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
+        const ListChoices choices = chooseLists(numberExerciseLists(), options);
+        NumberSelection selection{choices[0], choices[1], choices[2], choices[3]};
         return std::make_unique<NumberExerciseCliSheet>(std::move(selection), header);
     };
     return command;

@@ -1,65 +1,52 @@
 #include "numbers/NumberExerciseWindow.h"
 
 #include "gui/ListTexts.h"
-#include "numbers/NumberPageLayout.h"
+#include "gui/RuledLists.h"
+#include "numbers/NumberExerciseLists.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
-namespace {
-
-void select(QComboBox* list, const char* text) {
-    list->setCurrentIndex(list->findText(QString::fromUtf8(text)));
-}
-
-} // namespace
-
 TFormKalemtasSayilar::TFormKalemtasSayilar(AppContext& appContext, QWidget* parent)
     : WorksheetFrame(numberExerciseFrame(), appContext, parent) {
-    ComboBox1 = addList(QStringLiteral("ComboBox1"), QStringLiteral("İşlem :"), {56, 48, 140, 21},
-                        {8, 52}, itemList(kindItems()));
-    ComboBox3 = addList(QStringLiteral("ComboBox3"), QStringLiteral("Basamak :"), {56, 72, 140, 21},
-                        {8, 76}, itemList(digitCountItems()));
-    ComboBox2 = addList(QStringLiteral("ComboBox2"), QStringLiteral("Sütun"), {56, 96, 140, 21},
-                        {8, 100}, itemList(columnItems()));
-    ComboBox4 = addList(QStringLiteral("ComboBox4"), QStringLiteral("Yazdırma sayısı (Kopya) :"),
-                        {128, 168, 68, 21}, {8, 172}, itemList(copyItems()));
-    select(ComboBox3, "3");
-    select(ComboBox2, TwoColumns);
-    select(ComboBox4, "1");
+    const WindowLists& rules = numberExerciseLists();
+    ComboBox1 = addList(listName(rules[0]), listCaption(rules[0]), {56, 48, 140, 21}, {8, 52});
+    ComboBox3 = addList(listName(rules[1]), listCaption(rules[1]), {56, 72, 140, 21}, {8, 76});
+    ComboBox2 = addList(listName(rules[2]), listCaption(rules[2]), {56, 96, 140, 21}, {8, 100});
+    ComboBox4 = addList(listName(rules[3]), listCaption(rules[3]), {128, 168, 68, 21}, {8, 172});
+    openLists(rules, ruledLists());
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+    attachSheet(sheet_, [this] { return selection(); });
+    setCopiesPerPrint([this] { return copyCount(selection()); });
 }
 
 void TFormKalemtasSayilar::ComboBox1Change() {
     sheet_.SetLeftColumnWidth(330);
-    setLookAndPrintEnabled(false);
-    prepareButton->setEnabled(true);
+    followChoice(numberExerciseLists(), ruledLists(), 0, *this);
 }
 
-// Look and print keep their state: the previous sheet can still be shown.
+// ComboBox2 is the third list from the top, below the digit count.
 void TFormKalemtasSayilar::ComboBox2Change() {
-    prepareButton->setEnabled(true);
+    followChoice(numberExerciseLists(), ruledLists(), 2, *this);
 }
 
 void TFormKalemtasSayilar::ButtonHazirlaClick() {
-    prepareSheet(sheet_, [this] { sheet_.prepare(selection(), context.dialogs, context.random); });
+    prepareSheet();
 }
 
 void TFormKalemtasSayilar::ButtonBakClick() {
-    previewPage(printableNumberPage(sheet_.page()));
+    previewSheet();
 }
 
-// One print job per copy; the printer is never asked for copies itself.
+// One print job per copy of ComboBox4, as it stands when "Yazdır" is pressed.
 void TFormKalemtasSayilar::ButtonYazdirClick() {
-    const report::Report page = printableNumberPage(sheet_.page());
-    for (int copy = copyCount(selection()); copy > 0; --copy) {
-        printPage(page);
-    }
+    printSheet();
+}
+
+std::vector<QComboBox*> TFormKalemtasSayilar::ruledLists() const {
+    return {ComboBox1, ComboBox3, ComboBox2, ComboBox4};
 }
 
 NumberSelection TFormKalemtasSayilar::selection() const {

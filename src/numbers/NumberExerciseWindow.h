@@ -6,6 +6,8 @@
 #include "gui/WorksheetFrame.h"
 #include "numbers/NumberSheet.h"
 
+#include <vector>
+
 class QComboBox;
 
 class TFormKalemtasSayilar : public WorksheetFrame {
@@ -27,6 +29,8 @@ public:
     void ButtonYazdirClick();
 
 private:
+    // The lists in the order of their rules.
+    std::vector<QComboBox*> ruledLists() const;
     NumberSelection selection() const;
 
     NumberSheet sheet_;

@@ -4,12 +4,12 @@
 
 const std::array<NumberKind, 6>& numberKinds() {
     static const std::array<NumberKind, 6> kinds = {{
-        {"Sayı Okuma", MakeReadingItems},
-        {"Sayı Yazma", MakeNumberWordItems},
-        {"Karşılaştırma", MakeComparisonItems},
-        {"Sıralama", MakeOrderingItems},
-        {"Tek ve Çift Sayılar", MakeParityItems},
-        {"Sayı Yuvarlama", MakeRoundingItems},
+        {.name = "Sayı Okuma", .generate = MakeReadingItems},
+        {.name = "Sayı Yazma", .generate = MakeNumberWordItems},
+        {.name = "Karşılaştırma", .generate = MakeComparisonItems},
+        {.name = "Sıralama", .generate = MakeOrderingItems},
+        {.name = "Tek ve Çift Sayılar", .generate = MakeParityItems},
+        {.name = "Sayı Yuvarlama", .generate = MakeRoundingItems},
     }};
     return kinds;
 }

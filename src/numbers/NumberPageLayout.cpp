@@ -1,8 +1,8 @@
 #include "numbers/NumberPageLayout.h"
 
-#include "common/SheetFrame.h"
 #include "numbers/ArialMetrics.h"
 #include "numbers/NumberTemplate.h"
+#include "report/SheetFrame.h"
 
 #include <algorithm>
 #include <optional>

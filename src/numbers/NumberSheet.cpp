@@ -1,9 +1,10 @@
 #include "numbers/NumberSheet.h"
 
 #include "common/Dialogs.h"
-#include "common/SheetFrame.h"
 #include "common/Text.h"
 #include "numbers/NumberKinds.h"
+#include "numbers/NumberPageLayout.h"
+#include "report/SheetFrame.h"
 
 #include <cmath>
 #include <utility>
@@ -85,6 +86,15 @@ void NumberSheet::FillNumberSheet() {
     }
 }
 
+std::vector<report::Report> NumberSheet::pages() const {
+    return {printableNumberPage(page_)};
+}
+
 int copyCount(const NumberSelection& selection) {
     return StrToInt(selection.copies);
+}
+
+// Not laid out yet: the key pages come with the answer key's templates.
+std::vector<report::Report> NumberSheet::keyPages() const {
+    return {};
 }

@@ -4,15 +4,16 @@
 // line both prepare through this class; it draws nothing itself.
 #pragma once
 
+#include "common/Dialogs.h"
+#include "common/Random.h"
 #include "numbers/NumberSelection.h"
 #include "numbers/NumberTemplate.h"
 #include "report/Report.h"
+#include "sheet/PrintableSheet.h"
 
 #include <array>
 #include <string>
-
-class Dialogs;
-class Random;
+#include <vector>
 
 class NumberSheet {
 public:
@@ -40,6 +41,11 @@ public:
 
     int leftColumnWidth() const { return leftColumnWidth_; }
     const report::Report& page() const { return page_; }
+    // Look and print: one page, the filled sheet as it is drawn (printableNumberPage). The
+    // window prints it once per copy.
+    std::vector<report::Report> pages() const;
+    // The answer key: the sheet's page with every answer where the pupil writes it.
+    std::vector<report::Report> keyPages() const;
 
     // Positions 1 … 24; position 0 is never used.
     std::array<std::string, number_template::rowCount + 1> LeftItems;
@@ -50,6 +56,8 @@ private:
     report::Report page_;
     int leftColumnWidth_ = 330;
 };
+
+static_assert(PrintableSheet<NumberSheet, NumberSelection>);
 
 // The copy count of ComboBox4: how many print jobs "Yazdır" sends.
 int copyCount(const NumberSelection& selection);

@@ -1,7 +1,7 @@
 #include "numbers/NumberTemplate.h"
 
-#include "common/SheetFrame.h"
 #include "common/Text.h"
+#include "report/SheetFrame.h"
 
 namespace number_template {
 

@@ -40,6 +40,11 @@ std::string groupWords(const GroupDigits& digits, int group, int groupCount, int
     if (group == 2 && hundredsWord.empty() && tensWord.empty() && digits.ones == 1) {
         onesWord = {};
     }
+    // A millions group of zeros reads "bir milyon": "milyon" cannot stand alone, and a group
+    // name alone already counts one of its group.
+    if (group == 3 && hundredsWord.empty() && tensWord.empty() && onesWord.empty()) {
+        onesWord = word(number_words::ones, 1);
+    }
     std::string words;
     words += hundredsWord;
     words += tensWord;

@@ -32,5 +32,6 @@ struct GroupDigits {
 
 // The words of sheet item 1 … 48 from its drawn digits, highest group first: a short top
 // group keeps only its drawn places, the last rows of 5 and 6 digits keep a one-digit units
-// group, and a thousands group of exactly one reads " bin " without "bir". Never trimmed.
+// group, a thousands group of exactly one reads " bin " without "bir", and a millions group
+// with no words reads "bir milyon ". Never trimmed.
 std::string numberWordText(const std::vector<GroupDigits>& groups, int digitCount, int item);

@@ -36,6 +36,19 @@ enum class CellKind {
 
 enum class Align { Left, Right, Center };
 
+// A colour as red, green and blue, 0 … 255.
+struct Color {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+inline constexpr Color black{};
+// The answer key's ink: a blue that a black-and-white printer prints as a mid grey, so that
+// the answers stand apart from the sheet's own black text on paper of either kind.
+inline constexpr Color keyInk{.red = 0, .green = 90, .blue = 200};
+
 struct Font {
     std::string family = "Arial";
     int pixelSize = 13; // at 96 per inch
@@ -66,6 +79,7 @@ struct Cell {
     int textMargin = 0;
     std::vector<std::string> lines;
     int penWidth = 1;     // lines and frame lines, report pixels
+    Color color = black;  // text, lines and frame lines
     int pictureWidth = 0; // ribbons: the picture's size in pixels
     int pictureHeight = 0;
 

@@ -78,14 +78,30 @@ struct TimeGroup {
 };
 
 constexpr std::array<TimeGroup, 8> timeGroups = {{
-    {{"sa", "dk", 0}, {"sa", "sn", 0}, {"dk", "sn", 0}},
-    {{"sn", "dk", 60}, {"sn", "sa", 3600}, {"dk", "sa", 60}},
-    {{"yıl", "ay", 0}, {"yıl", "gün", 0}, {"ay", "gün", 0}},
-    {{"gün", "ay", 30}, {"gün", "yıl", 365}, {"ay", "yıl", 12}},
-    {{"ay", "gün", 0}, {"ay", "sa", 0}, {"gün", "sa", 0}},
-    {{"sa", "gün", 24}, {"sa", "ay", 720}, {"gün", "ay", 30}},
-    {{"gün", "sa", 0}, {"gün", "dk", 0}, {"sa", "dk", 0}},
-    {{"dk", "sa", 60}, {"dk", "gün", 1440}, {"sa", "gün", 24}},
+    {.secondCoinOne = {.from = "sa", .into = "dk", .factor = 0},
+     .secondCoinZero = {.from = "sa", .into = "sn", .factor = 0},
+     .firstCoinZero = {.from = "dk", .into = "sn", .factor = 0}},
+    {.secondCoinOne = {.from = "sn", .into = "dk", .factor = 60},
+     .secondCoinZero = {.from = "sn", .into = "sa", .factor = 3600},
+     .firstCoinZero = {.from = "dk", .into = "sa", .factor = 60}},
+    {.secondCoinOne = {.from = "yıl", .into = "ay", .factor = 0},
+     .secondCoinZero = {.from = "yıl", .into = "gün", .factor = 0},
+     .firstCoinZero = {.from = "ay", .into = "gün", .factor = 0}},
+    {.secondCoinOne = {.from = "gün", .into = "ay", .factor = 30},
+     .secondCoinZero = {.from = "gün", .into = "yıl", .factor = 365},
+     .firstCoinZero = {.from = "ay", .into = "yıl", .factor = 12}},
+    {.secondCoinOne = {.from = "ay", .into = "gün", .factor = 0},
+     .secondCoinZero = {.from = "ay", .into = "sa", .factor = 0},
+     .firstCoinZero = {.from = "gün", .into = "sa", .factor = 0}},
+    {.secondCoinOne = {.from = "sa", .into = "gün", .factor = 24},
+     .secondCoinZero = {.from = "sa", .into = "ay", .factor = 720},
+     .firstCoinZero = {.from = "gün", .into = "ay", .factor = 30}},
+    {.secondCoinOne = {.from = "gün", .into = "sa", .factor = 0},
+     .secondCoinZero = {.from = "gün", .into = "dk", .factor = 0},
+     .firstCoinZero = {.from = "sa", .into = "dk", .factor = 0}},
+    {.secondCoinOne = {.from = "dk", .into = "sa", .factor = 60},
+     .secondCoinZero = {.from = "dk", .into = "gün", .factor = 1440},
+     .firstCoinZero = {.from = "sa", .into = "gün", .factor = 24}},
 }};
 
 } // namespace

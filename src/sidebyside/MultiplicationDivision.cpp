@@ -135,8 +135,18 @@ std::string advancedDivision(const SideBySideValues& v, Random& random) {
     return quotient(e * q + r, e);
 }
 
+// Drawn as kind 306 draws its two decimals, except that a divisor of 0,0 is drawn again, both
+// parts, so that no problem on the sheet divides by zero.
 std::string decimalDivision(const SideBySideValues& v, Random& random) {
-    return decimalPairLine(v.first, v.second, divided, random);
+    const long long w1 = drawUpToDigits(random, v.first);
+    const long long f1 = drawUpToDigits(random, v.second);
+    long long w2 = 0;
+    long long f2 = 0;
+    do {
+        w2 = drawUpToDigits(random, v.first);
+        f2 = drawUpToDigits(random, v.second);
+    } while (w2 == 0 && f2 == 0);
+    return decimalText(w1, f1) + divided + decimalText(w2, f2) + "=";
 }
 
 std::string decimalByPowerOfTen(const SideBySideValues& v, Random& random) {

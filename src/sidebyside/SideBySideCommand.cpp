@@ -10,9 +10,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::size_t countLimit = 9; // Edit1 takes at most 9 characters
-
-class SideBySideCliSheet : public Sheet {
+class SideBySideCliSheet : public HeadlessWindow {
 public:
     SideBySideCliSheet(const SideBySideKind& kind, SideBySideInputs inputs)
         : kind_(kind), inputs_(std::move(inputs)) {}
@@ -20,11 +18,8 @@ public:
     void prepare(Dialogs&, Random& random) override {
         lines_ = prepareSideBySideLines(kind_, inputs_, random);
     }
-    std::string json() const override {
-        return JsonObject()
-            .add("window", "yan-yana")
-            .addRaw("lines", jsonStringArray(lines_))
-            .str();
+    JsonObject jsonObject() const override {
+        return JsonObject().add("window", "yan-yana").addRaw("lines", jsonStringArray(lines_));
     }
     std::string text() const override { return textSheetBytes(lines_); }
 
@@ -34,45 +29,55 @@ private:
     std::vector<std::string> lines_;
 };
 
-const SideBySideKind& chosenKind(const Selection& selection) {
+const SideBySideKind& chosenKind(const OptionValues& options) {
     std::vector<std::string> codes;
     for (const auto& kind : sideBySideKinds()) {
         codes.push_back(decimal(kind.code));
     }
-    requireItem("--tur", selection.value("--tur"), codes);
-    return *findSideBySideKind(StrToInt(selection.value("--tur")));
+    requireItem("--tur", options.value("--tur"), codes);
+    return *findSideBySideKind(StrToInt(options.value("--tur")));
 }
 
 // The selected item of a list, which must be one the kind fills it with.
-std::string listItem(const Selection& selection, const std::string& option,
+std::string listItem(const OptionValues& options, const std::string& option,
                      const SideBySideKind& kind, const SideBySideInput& list) {
-    if (!selection.given(option)) {
+    if (!options.given(option)) {
         return {};
     }
     if (!list.shown) {
         throw UsageError(option + ": " + decimal(kind.code) + " türünde bu liste gösterilmez");
     }
-    requireItem(option, selection.value(option), list.items);
-    return selection.value(option);
+    requireItem(option, options.value(option), list.items);
+    return options.value(option);
 }
 
-std::unique_ptr<Sheet> openSideBySide(const Selection& selection, const SheetHeader&) {
-    const SideBySideKind& kind = chosenKind(selection);
+std::unique_ptr<HeadlessWindow> openSideBySide(const OptionValues& options, const SheetHeader&) {
+    const SideBySideKind& kind = chosenKind(options);
     SideBySideInputs inputs;
-    inputs.count = selection.value("--sayi");
-    if (inputs.count.size() > countLimit) {
-        throw UsageError("--sayi: alıştırma sayısı kutusu en çok 9 karakter alır, verilen: '" +
-                         inputs.count + "'");
+    inputs.count = options.value("--sayi");
+    if (inputs.count.size() > static_cast<std::size_t>(countLength)) {
+        throw UsageError("--sayi: alıştırma sayısı kutusu en çok " + decimal(countLength) +
+                         " karakter alır, verilen: '" + inputs.count + "'");
     }
-    inputs.list1 = listItem(selection, "--liste1", kind, kind.list1);
-    inputs.list2 = listItem(selection, "--liste2", kind, kind.list2);
-    if (selection.flag("--kutu")) {
+    inputs.list1 = listItem(options, "--liste1", kind, kind.list1);
+    inputs.list2 = listItem(options, "--liste2", kind, kind.list2);
+    if (options.flag("--kutu")) {
         if (!kind.check.shown) {
             throw UsageError("--kutu: " + decimal(kind.code) + " türünde onay kutusu gösterilmez");
         }
         inputs.checked = true;
     }
     return std::make_unique<SideBySideCliSheet>(kind, std::move(inputs));
+}
+
+// Each kind's code with its place in the "İşlemler" menu: "101  Toplama › Tek basamaklı …".
+std::vector<std::string> menuLines() {
+    std::vector<std::string> lines;
+    for (const auto& kind : sideBySideKinds()) {
+        lines.push_back(decimal(kind.code) + "  " + std::string(kind.group) + " › " +
+                        std::string(kind.item));
+    }
+    return lines;
 }
 
 } // namespace
@@ -82,12 +87,13 @@ WindowCommand sideBySideCommand() {
     command.name = "yan-yana";
     command.description = "yan yana metin alıştırmaları (Kalemtas.txt)";
     command.options = {
-        {"--tur", "alıştırma türü, menüdeki kod: 101 … 603", true, ""},
+        {"--tur", "alıştırma türü, menüdeki kod (aşağıda): 101 … 603", true, ""},
         {"--sayi", "alıştırma sayısı (Edit1)", true, ""},
         {"--liste1", "ilk listede seçilen değer (ComboBox1)", true, ""},
         {"--liste2", "ikinci listede seçilen değer (ComboBox2)", true, ""},
         {"--kutu", "onay kutusu işaretli (CheckBox1)", false, ""},
     };
+    command.helpLines = menuLines();
     command.formats = {Format::Json, Format::Text};
     command.open = openSideBySide;
     return command;

@@ -50,6 +50,9 @@ struct SideBySideKind {
     EmptyRangeCheck emptyRange; // nullptr when every list value gives a sheet
 };
 
+// The count box, Edit1, takes at most this many characters.
+inline constexpr int countLength = 9;
+
 // The six menu groups in menu order.
 const std::vector<std::string_view>& sideBySideGroups();
 

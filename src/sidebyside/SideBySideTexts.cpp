@@ -118,11 +118,11 @@ std::string sideBySideStartUpText() {
 
 const std::vector<HelpTopic>& sideBySideHelpTopics() {
     static const std::vector<HelpTopic> topics = {
-        {"Programın Kullanımı", "Programnkullanm1", usageText()},
-        {"Program Hakkında", "ProgramHakknda1", aboutText()},
-        {"Programcı Hakkında", "ProgramcHakknda1", programmerText()},
-        {"Sürüm Bilgileri", "SrmTarihi1", releasesText()},
-        {"Web adresleri", "Webadresleri1", webText()},
+        {.caption = "Programın Kullanımı", .item = "Programnkullanm1", .text = usageText()},
+        {.caption = "Program Hakkında", .item = "ProgramHakknda1", .text = aboutText()},
+        {.caption = "Programcı Hakkında", .item = "ProgramcHakknda1", .text = programmerText()},
+        {.caption = "Sürüm Bilgileri", .item = "SrmTarihi1", .text = releasesText()},
+        {.caption = "Web adresleri", .item = "Webadresleri1", .text = webText()},
     };
     return topics;
 }

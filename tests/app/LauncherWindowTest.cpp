@@ -3,6 +3,7 @@
 #include "app/KalemtasWindows.h"
 #include "app/ReleaseDate.h"
 #include "support/TestContext.h"
+#include "support/WindowChromeCheck.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,6 +39,12 @@ QPushButton* button(QWidget& launcher, const char* name) {
 }
 
 } // namespace
+
+TEST(Launcher, HasTheSharedChromeAndOpensCentred) {
+    TestContext t;
+    const TFormKalemtasAna launcher(t.context);
+    expectSharedWindowChrome(launcher);
+}
 
 TEST(Launcher, HasItsLayout) {
     TestContext t;

@@ -1,18 +1,31 @@
 #!/bin/sh
 # kalemtas-sheet, run as a teacher's session may run it (no runtime folder, no display): a
-# refused option gives exit status 2 and exactly one line on standard error, and a PDF sheet
-# is written with nothing on standard error.
+# refused option, a missing window and a failed preparation each give exactly one line on
+# standard error, after the command's name, and a PDF sheet is written with nothing on
+# standard error.
 set -u
 sheet="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM "$sheet" kesirler --islem Yok \
-    >"$work/out" 2>"$work/err"
-status=$?
-if [ "$status" -ne 2 ] || [ "$(wc -l <"$work/err")" -ne 1 ] || [ -s "$work/out" ]; then
-    echo "refused option: status $status, standard error:"; cat "$work/err"; exit 1
-fi
+# expect_one_line STATUS ARGS...: the run exits with STATUS and writes nothing to standard
+# output and one "kalemtas-sheet: " line to standard error.
+expect_one_line() {
+    expected=$1
+    shift
+    env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM "$sheet" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    if [ "$status" -ne "$expected" ] || [ "$(wc -l <"$work/err")" -ne 1 ] ||
+        [ -s "$work/out" ] || ! grep -q '^kalemtas-sheet: ' "$work/err"; then
+        echo "$*: status $status, standard error:"; cat "$work/err"; exit 1
+    fi
+}
+
+expect_one_line 2 kesirler --islem Yok
+expect_one_line 2
+expect_one_line 1 tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama" --cevap abc
+expect_one_line 1 sayi-alistirmalari --islem "Sayı Yuvarlama" --basamak 1 --format pdf \
+    --output "$work/none.pdf"
 
 env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM "$sheet" kesirler --islem Toplama \
     --tam-basit "Basit Kesir" --payda "Paydaları Eşit" --seed 1 --format pdf \

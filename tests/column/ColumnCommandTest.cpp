@@ -147,10 +147,11 @@ TEST(ColumnCommand, FailedPreparationPrintsTheWindowsMessage) {
     };
     for (const Case& c : {Case{{"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama",
                                 "--cevap", "abc"},
-                               "'abc' is not a valid integer value\n"},
+                               "kalemtas-sheet: 'abc' is not a valid integer value\n"},
                           Case{{"yarim-sayfa", "--islem", "Çıkarma", "--ozellik",
                                 "Tek Basamaklı Sayılarla", "--cevap", "2", "--cevap", "hayır"},
-                               "Sıfır istenmediğinde en büyük sayı en az 3 olmalıdır.\n"}}) {
+                               "kalemtas-sheet: Sıfır istenmediğinde en büyük sayı en az 3 "
+                               "olmalıdır.\n"}}) {
         const SheetRun r = runKalemtasSheet(c.args);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");

@@ -3,7 +3,7 @@
 // ending at the right edge with the sign at its left end.
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"
-#include "report/Renderer.h"
+#include "render/Renderer.h"
 #include "support/PageInk.h"
 
 #include <QImage>

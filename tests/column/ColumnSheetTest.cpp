@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr double tolerance = 0.006; // the listed positions are rounded to 0.01 mm
@@ -128,7 +131,9 @@ TEST(ColumnSheet, LookAndPrintFillTheOperationsTemplateFromTheTable) {
     ScriptedDialogs dialogs;
     ColumnSheet sheet(ColumnPage::Half);
     sheet.prepare({"Bölme", "Temel bölme (2-3. sınıf)"}, dialogs, random);
-    const report::Report& division = sheet.filledPage("Bölme");
+    const std::vector<report::Report> divisionPages = sheet.pages();
+    ASSERT_EQ(divisionPages.size(), 1u);
+    const report::Report& division = divisionPages[0];
     EXPECT_EQ(division.name, "QuickRep2");
     for (int k = 1; k <= 35; ++k) {
         EXPECT_EQ(division.cell(column_cells::dividend(k)).text(),
@@ -140,7 +145,9 @@ TEST(ColumnSheet, LookAndPrintFillTheOperationsTemplateFromTheTable) {
 
     sheet.prepare({"Çarpma", "Çarpım tablosu"}, dialogs, random);
     const std::vector<ColumnProblem> before(sheet.problems().begin(), sheet.problems().end());
-    const report::Report& columns = sheet.filledPage("Çarpma");
+    const std::vector<report::Report> columnPages = sheet.pages();
+    ASSERT_EQ(columnPages.size(), 1u);
+    const report::Report& columns = columnPages[0];
     EXPECT_EQ(columns.name, "QuickRep1");
     for (int k = 1; k <= 50; ++k) {
         EXPECT_EQ(columns.cell(column_cells::upper(k)).text(), before[std::size_t(k)].FirstNumber);
@@ -148,10 +155,47 @@ TEST(ColumnSheet, LookAndPrintFillTheOperationsTemplateFromTheTable) {
     }
     // Filling draws nothing: a second look shows the same problems.
     const Random unchanged = random;
-    sheet.filledPage("Çarpma");
+    const report::Report again = sheet.pages().at(0);
     EXPECT_EQ(random.state(), unchanged.state());
-    EXPECT_EQ(std::vector<ColumnProblem>(sheet.problems().begin(), sheet.problems().end()).size(),
-              before.size());
+    for (int k = 1; k <= 50; ++k) {
+        EXPECT_EQ(again.cell(column_cells::upper(k)).lines,
+                  columns.cell(column_cells::upper(k)).lines);
+    }
+}
+
+// Look and print fill a copy: the templates keep their empty number cells, so a sheet that
+// is looked at and then prepared afresh carries nothing over that the new table lacks.
+TEST(ColumnSheet, PagesLeaveTheTemplatesAsThePreparationLeftThem) {
+    struct Case {
+        const char* operation;
+        const char* kind;
+        const char* numberCell;
+    };
+    for (const Case& c : {Case{"Toplama", "Eldeli Toplama (Basit)", "QRRichText1"},
+                          Case{"Bölme", "Temel bölme (2-3. sınıf)", "QRRichText101"}}) {
+        SCOPED_TRACE(c.operation);
+        Random random;
+        random.seed(9);
+        ScriptedDialogs dialogs;
+        ColumnSheet sheet(ColumnPage::Full);
+        sheet.prepare({c.operation, c.kind}, dialogs, random);
+        const report::Report column = sheet.columnTemplate();
+        const report::Report division = sheet.divisionTemplate();
+        EXPECT_FALSE(sheet.pages().at(0).cell(c.numberCell).text().empty());
+        sheet.pages();
+        for (const auto& [now, then] : {std::pair{&sheet.columnTemplate(), &column},
+                                        std::pair{&sheet.divisionTemplate(), &division}}) {
+            ASSERT_EQ(now->cells.size(), then->cells.size());
+            for (std::size_t i = 0; i < now->cells.size(); ++i) {
+                EXPECT_EQ(now->cells[i].lines, then->cells[i].lines) << now->cells[i].name;
+                EXPECT_EQ(now->cells[i].box.left, then->cells[i].box.left) << now->cells[i].name;
+            }
+        }
+        EXPECT_TRUE(sheet.columnTemplate().cell("QRRichText1").lines.empty() ||
+                    sheet.columnTemplate().cell("QRRichText1").text().empty());
+        EXPECT_TRUE(sheet.divisionTemplate().cell("QRRichText101").lines.empty() ||
+                    sheet.divisionTemplate().cell("QRRichText101").text().empty());
+    }
 }
 
 TEST(ColumnSheet, HeaderStepWritesBothTemplates) {

@@ -401,3 +401,33 @@ TEST(ColumnWindow, HeaderGoesOnBothTemplates) {
         EXPECT_EQ(division.cell(c.divisionTeacher).text(), "");
     }
 }
+
+// Look and print fill a copy of the template: the sheet's own templates keep their empty
+// number cells however often the teacher looks, whichever operation was shown.
+TEST(ColumnWindow, LookingAndPrintingLeaveTheTemplatesEmpty) {
+    struct Case {
+        const char* operation;
+        const char* kind;
+        std::string firstNumberCell; // of the page shown
+    };
+    TestContext t;
+    const auto w = openWindow(Full, t.context);
+    for (const Case& c : {Case{"Toplama", "Eldeli Toplama (Basit)", column_cells::upper(1)},
+                          Case{"Bölme", "Temel bölme (2-3. sınıf)", column_cells::dividend(1)}}) {
+        SCOPED_TRACE(c.operation);
+        choose(w->ComboBox1, c.operation);
+        choose(w->ComboBox2, c.kind);
+        w->prepareButton->click();
+        w->lookButton->click();
+        w->printButton->click();
+        EXPECT_FALSE(t.output.previews.back().cell(c.firstNumberCell).text().empty());
+        EXPECT_FALSE(t.output.printed.back().cell(c.firstNumberCell).text().empty());
+        for (int k : {1, 30}) {
+            for (const report::Cell* cell :
+                 {&w->sheet().columnTemplate().cell(column_cells::upper(k)),
+                  &w->sheet().divisionTemplate().cell(column_cells::dividend(k))}) {
+                EXPECT_TRUE(cell->lines.empty() || cell->text().empty()) << cell->name;
+            }
+        }
+    }
+}

@@ -131,7 +131,8 @@ TEST(FractionExerciseGenerators, ConversionSheetsStayInTheirRanges) {
 }
 
 TEST(FractionExerciseGenerators, WritingSheetLeavesTheFractionCellsEmpty) {
-    const std::regex worded("^([1-5] tam )?([0-9]+ bölü [2-9]|[2-9]'d[ae] [0-9]+)$");
+    const std::regex worded(
+        "^([1-5] tam )?([0-9]+ bölü [2-9]|([278]'de|[345]'te|[69]'da) [0-9]+)$");
     for (std::uint32_t seed = 0; seed < 20; ++seed) {
         const Generated got = generate("Kesir Yazma", FractionKind::Any, seed);
         for (int k = 1; k <= exerciseProblemCount; ++k) {

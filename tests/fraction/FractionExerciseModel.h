@@ -42,7 +42,8 @@ inline std::string wording(Random& r, const DrawnFraction& f) {
     if (R(r, 2) == 1) {
         return t + num(f.numerator) + " bölü " + num(b);
     }
-    return t + num(b) + (b == 6 || b == 9 ? "'da " : "'de ") + num(f.numerator);
+    const char* suffix = b >= 3 && b <= 5 ? "'te " : b == 6 || b == 9 ? "'da " : "'de ";
+    return t + num(b) + suffix + num(f.numerator);
 }
 
 inline ExerciseProblem show(const DrawnFraction& f, std::string side) {

@@ -1,5 +1,6 @@
 #include "fraction/FractionExerciseSheet.h"
 #include "common/Random.h"
+#include "common/ScriptedDialogs.h"
 #include "fraction/FractionExerciseTemplate.h"
 
 #include <gtest/gtest.h>
@@ -106,9 +107,10 @@ TEST(FractionExercisePage, ColumnChoiceHidesAndShowsTheRightColumnAndTheLine) {
 
 TEST(FractionExerciseSheet, PreparationReplacesTheSheetAndKeepsTheColumnChoice) {
     FractionExerciseSheet sheet;
+    ScriptedDialogs dialogs; // asked nothing
     Random random;
     random.seed(11);
-    sheet.prepare({"Kesir Yazma", "Karışık", "Tek Sütun"}, random);
+    sheet.prepare({"Kesir Yazma", "Karışık", "Tek Sütun"}, dialogs, random);
     EXPECT_EQ(sheet.title(), "Aşağıdaki kesirleri yazınız.");
     EXPECT_EQ(sheet.columns(), 1);
     EXPECT_EQ(sheet.page().cell("QRRichText1").text(), "");
@@ -116,7 +118,7 @@ TEST(FractionExerciseSheet, PreparationReplacesTheSheetAndKeepsTheColumnChoice) 
 
     // A later sheet starts from an empty table: no wording is left over in the fraction
     // cells, and the second column comes back.
-    sheet.prepare({"Şekil Çizme", "Basit Kesir", "İki Sütun"}, random);
+    sheet.prepare({"Şekil Çizme", "Basit Kesir", "İki Sütun"}, dialogs, random);
     EXPECT_EQ(sheet.title(), "Aşağıdaki kesirlerin şekillerini çiziniz.");
     EXPECT_EQ(sheet.columns(), 2);
     for (int k = 1; k <= exerciseProblemCount; ++k) {
@@ -129,12 +131,14 @@ TEST(FractionExerciseSheet, PreparationReplacesTheSheetAndKeepsTheColumnChoice) 
 
 TEST(FractionExerciseSheet, ConversionKindsNeedNoFractionKind) {
     FractionExerciseSheet sheet;
+    ScriptedDialogs dialogs; // asked nothing
     Random random;
     random.seed(5);
-    sheet.prepare({"Tam Kesre Çevirme", "", "İki Sütun"}, random);
+    sheet.prepare({"Tam Kesre Çevirme", "", "İki Sütun"}, dialogs, random);
     EXPECT_EQ(sheet.title(), "Aşağıdaki bileşik kesirleri tam kesre çeviriniz.");
-    EXPECT_THROW(sheet.prepare({"Genişletme", "", "İki Sütun"}, random), std::invalid_argument);
-    EXPECT_THROW(sheet.prepare({"genişletme", "Basit Kesir", "İki Sütun"}, random),
+    EXPECT_THROW(sheet.prepare({"Genişletme", "", "İki Sütun"}, dialogs, random),
+                 std::invalid_argument);
+    EXPECT_THROW(sheet.prepare({"genişletme", "Basit Kesir", "İki Sütun"}, dialogs, random),
                  std::invalid_argument);
 }
 

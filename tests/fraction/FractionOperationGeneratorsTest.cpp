@@ -1,5 +1,6 @@
 #include "fraction/FractionOperationGenerators.h"
 #include "FractionOperationModel.h"
+#include "common/ScriptedDialogs.h"
 #include "fraction/FractionOperationSheet.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,9 @@ TEST(FractionOperationGenerators, EachMatchesTheModelDrawForDraw) {
             random.seed(seed);
             modelRandom.seed(seed);
             FractionOperationSheet sheet;
+            ScriptedDialogs dialogs; // asked nothing
             for (int round = 0; round < 2; ++round) {
-                sheet.prepare(selectionOf(c), random);
+                sheet.prepare(selectionOf(c), dialogs, random);
                 expectSameTable(sheet.problems(),
                                 model::sheet(static_cast<int>(index), modelRandom));
             }
@@ -107,9 +109,10 @@ TEST(FractionOperationGenerators, SheetsKeepTheirPromises) {
         Random random;
         random.seed(20080408);
         FractionOperationSheet sheet;
+        ScriptedDialogs dialogs; // asked nothing
         int equalPairs = 0;
         for (int n = 0; n < seedCount; ++n) {
-            sheet.prepare(selectionOf(list), random);
+            sheet.prepare(selectionOf(list), dialogs, random);
             for (std::size_t k = 1; k <= fractionProblemCount; ++k) {
                 const FractionProblem& p = sheet.problems()[k];
                 const Read x = readBack(p);
@@ -164,9 +167,11 @@ TEST(FractionOperationGenerators, ProperSubtractionCanStartFromAWholeFraction) {
         Random random;
         random.seed(3);
         FractionOperationSheet sheet;
+        ScriptedDialogs dialogs; // asked nothing
         bool seen = false;
         for (int n = 0; n < 50 && !seen; ++n) {
-            sheet.prepare(selectionOf(model::cases[static_cast<std::size_t>(index)]), random);
+            sheet.prepare(selectionOf(model::cases[static_cast<std::size_t>(index)]), dialogs,
+                          random);
             for (std::size_t k = 1; k <= fractionProblemCount; ++k) {
                 seen = seen || sheet.problems()[k].Numerator1 == sheet.problems()[k].Denominator1;
             }
@@ -226,9 +231,10 @@ TEST(FractionOperationSheet, UnmatchedSelectionEmptiesTheProblemsAndDrawsNothing
     Random random;
     random.seed(5);
     FractionOperationSheet sheet;
-    sheet.prepare({"Toplama", "Basit Kesir", "Paydaları Eşit"}, random);
+    ScriptedDialogs dialogs; // asked nothing
+    sheet.prepare({"Toplama", "Basit Kesir", "Paydaları Eşit"}, dialogs, random);
     const auto before = random.state();
-    sheet.prepare({"Toplama", "Basit Kesir", ""}, random);
+    sheet.prepare({"Toplama", "Basit Kesir", ""}, dialogs, random);
     EXPECT_EQ(random.state(), before);
     for (std::size_t k = 1; k <= fractionProblemCount; ++k) {
         const FractionProblem& p = sheet.problems()[k];
@@ -245,7 +251,8 @@ TEST(FractionOperationGenerators, KnownSeedGivesKnownProblems) {
     Random random;
     random.seed(7);
     FractionOperationSheet sheet;
-    sheet.prepare({"Çıkarma", "Tam Sayılı Kesir", "Paydaları Farklı"}, random);
+    ScriptedDialogs dialogs; // asked nothing
+    sheet.prepare({"Çıkarma", "Tam Sayılı Kesir", "Paydaları Farklı"}, dialogs, random);
     const FractionProblem& first = sheet.problems()[1];
     EXPECT_EQ(first.Whole1, "5");
     EXPECT_EQ(first.Numerator1, "10");

@@ -9,14 +9,55 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Opens the frame's protected steps to the tests.
 class Frame : public WorksheetFrame {
 public:
-    using WorksheetFrame::prepareGuarded;
-    using WorksheetFrame::prepareSheet;
+    using WorksheetFrame::attachSheet;
+    using WorksheetFrame::setCopiesPerPrint;
     using WorksheetFrame::WorksheetFrame;
+};
+
+// Stands for a window's sheet: its preparation does what the test says; it keeps the
+// selections it was prepared from and the texts its header step was given, and gives one
+// page named after the number of header steps so far.
+struct RecordingSheet {
+    void prepare(const std::string& selection, Dialogs&, Random&) {
+        preparation();
+        preparedFrom.push_back(selection);
+    }
+    void applyHeader(const std::string& teacher, const std::string& date) {
+        headers.emplace_back(teacher, date);
+    }
+    std::vector<report::Report> pages() const {
+        report::Report page;
+        page.name = "sheet " + std::to_string(headers.size());
+        return {page};
+    }
+    std::vector<report::Report> keyPages() const { return {}; }
+
+    std::function<void()> preparation = [] {};
+    std::vector<std::string> preparedFrom;
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+// A frame with a recording sheet attached, prepared from the teacher's name as its
+// "selection" so that the tests can see when the selection is read.
+struct AttachedFrame {
+    explicit AttachedFrame(WindowLayout (*layout)()) : frame(layout(), t.context) {
+        frame.attachSheet(sheet, [this] { return frame.Edit1->text().toStdString(); });
+        frame.prepareButton->setEnabled(true);
+    }
+
+    TestContext t;
+    Frame frame;
+    RecordingSheet sheet;
 };
 
 struct Expected {
@@ -109,38 +150,73 @@ TEST(WorksheetFrame, CaptionsFitTheirControls) {
 }
 
 TEST(WorksheetFrame, FailedPreparationShowsItsMessageAndLeavesTheButtons) {
-    TestContext t;
-    Frame frame(fullPageColumnFrame(), t.context);
-    EXPECT_FALSE(frame.prepareGuarded([] { throw ConversionError("abc"); }));
-    ASSERT_EQ(t.dialogs.errors.size(), 1u);
-    EXPECT_EQ(t.dialogs.errors[0], "'abc' is not a valid integer value");
-    EXPECT_FALSE(frame.prepareGuarded([] { throw PreparationRefused("daha büyük"); }));
-    ASSERT_EQ(t.dialogs.messages.size(), 1u);
-    EXPECT_FALSE(frame.lookButton->isEnabled());
-    EXPECT_TRUE(frame.prepareGuarded([] {}));
+    struct Case {
+        const char* name;
+        std::function<void()> preparation;
+        std::vector<std::string> errors;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"conversion error",
+         [] { throw ConversionError("abc"); },
+         {"'abc' is not a valid integer value"},
+         {}},
+        {"refusal", [] { throw PreparationRefused("daha büyük"); }, {}, {"daha büyük"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AttachedFrame a(fullPageColumnFrame);
+        a.sheet.preparation = c.preparation;
+        a.frame.prepareButton->click();
+        EXPECT_EQ(a.t.dialogs.errors, c.errors);
+        EXPECT_EQ(a.t.dialogs.messages, c.messages);
+        EXPECT_TRUE(a.sheet.headers.empty());
+        EXPECT_FALSE(a.frame.lookButton->isEnabled());
+        EXPECT_FALSE(a.frame.printButton->isEnabled());
+    }
 }
 
-// Stands for a window's sheet: keeps the texts its header step was given.
-struct HeaderRecorder {
-    void applyHeader(const std::string& teacher, const std::string& date) {
-        headers.emplace_back(teacher, date);
-    }
-    std::vector<std::pair<std::string, std::string>> headers;
-};
-
 TEST(WorksheetFrame, PreparingRunsTheHeaderStepOnlyAfterAGoodPreparation) {
-    TestContext t;
-    Frame frame(halfPageColumnFrame(), t.context);
-    HeaderRecorder sheet;
-    frame.Edit1->setText(QString::fromUtf8("Ayşe"));
-    frame.Edit2->clear();
-    frame.prepareSheet(sheet, [] { throw ConversionError("abc"); });
-    EXPECT_TRUE(sheet.headers.empty());
-    EXPECT_FALSE(frame.lookButton->isEnabled());
-    EXPECT_FALSE(frame.printButton->isEnabled());
+    AttachedFrame a(halfPageColumnFrame);
+    a.frame.Edit1->setText(QString::fromUtf8("Ayşe"));
+    a.frame.Edit2->clear();
+    a.sheet.preparation = [] { throw ConversionError("abc"); };
+    a.frame.prepareButton->click();
+    EXPECT_TRUE(a.sheet.headers.empty());
+    EXPECT_FALSE(a.frame.lookButton->isEnabled());
+    EXPECT_FALSE(a.frame.printButton->isEnabled());
 
-    frame.prepareSheet(sheet, [] {});
-    EXPECT_EQ(sheet.headers, (std::vector<std::pair<std::string, std::string>>{{"Ayşe", ""}}));
-    EXPECT_TRUE(frame.lookButton->isEnabled());
-    EXPECT_TRUE(frame.printButton->isEnabled());
+    a.sheet.preparation = [] {};
+    a.frame.prepareButton->click();
+    EXPECT_EQ(a.sheet.preparedFrom, std::vector<std::string>{"Ayşe"});
+    EXPECT_EQ(a.sheet.headers, (std::vector<std::pair<std::string, std::string>>{{"Ayşe", ""}}));
+    EXPECT_TRUE(a.frame.lookButton->isEnabled());
+    EXPECT_TRUE(a.frame.printButton->isEnabled());
+    EXPECT_TRUE(a.t.dialogs.errors.size() == 1 && a.t.dialogs.messages.empty());
+}
+
+// Look shows the sheet's pages once; print sends them once per copy, with the copy count
+// read when "Yazdır" is pressed. Neither prepares again.
+TEST(WorksheetFrame, LookAndPrintShowTheSheetsPagesAsTheyStand) {
+    for (const int copies : {1, 3}) {
+        SCOPED_TRACE(copies);
+        AttachedFrame a(numberExerciseFrame);
+        int copiesAsked = 0;
+        a.frame.setCopiesPerPrint([&] {
+            ++copiesAsked;
+            return copies;
+        });
+        a.frame.prepareButton->click();
+        EXPECT_EQ(copiesAsked, 0);
+        a.frame.lookButton->click();
+        a.frame.printButton->click();
+        EXPECT_EQ(copiesAsked, 1);
+        ASSERT_EQ(a.t.output.previews.size(), 1u);
+        EXPECT_EQ(a.t.output.previews[0].name, "sheet 1");
+        ASSERT_EQ(a.t.output.printed.size(), static_cast<std::size_t>(copies));
+        for (const report::Report& job : a.t.output.printed) {
+            EXPECT_EQ(job.name, "sheet 1");
+        }
+        EXPECT_EQ(a.sheet.preparedFrom.size(), 1u);
+    }
 }

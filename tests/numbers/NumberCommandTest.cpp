@@ -66,6 +66,23 @@ TEST(NumberCommand, DefaultsAreThreeDigitsTwoColumnsNoTeacher) {
     EXPECT_EQ(run.out, modelJson(modelSheet("Sayı Okuma", 3, false, random), "") + "\n");
 }
 
+// The window prepares once the column list is chosen, before any kind: the sheet holds the
+// numbering only, under an empty title, and draws nothing.
+TEST(NumberCommand, TheColumnListAloneGivesTheNumberingOnly) {
+    for (const char* columns : {"Tek Sütun", "İki Sütun"}) {
+        const SheetRun run = runSheet({"--sutun", columns, "--tarih", "05/03/2008"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        ModelSheet numbering;
+        numbering.leftWidth = 330;
+        for (int k = 1; k <= 24; ++k) {
+            numbering.left.push_back((k < 10 ? "  " : "") + std::to_string(k) + "-) ");
+            numbering.right.push_back(
+                columns == std::string("Tek Sütun") ? "" : std::to_string(k + 24) + "-) ");
+        }
+        EXPECT_EQ(run.out, modelJson(numbering, "") + "\n") << columns;
+    }
+}
+
 TEST(NumberCommand, SelectionsTheWindowDoesNotOfferAreUsageErrors) {
     struct Case {
         std::vector<std::string> options;
@@ -73,6 +90,8 @@ TEST(NumberCommand, SelectionsTheWindowDoesNotOfferAreUsageErrors) {
     };
     const Case cases[] = {
         {{"--basamak", "3"}, "\"Sayı Yuvarlama\""},
+        {{"--basamak", "3"}, "--islem ya da --sutun gereklidir"},
+        {{"--sutun", "Üç Sütun"}, "\"İki Sütun\""},
         {{"--islem", "Sayı okuma"}, "\"Sayı Okuma\""},
         {{"--islem", "Sıralama", "--basamak", "10"}, "\"9\""},
         {{"--islem", "Sıralama", "--basamak", "0"}, "\"1\""},
@@ -94,8 +113,8 @@ TEST(NumberCommand, RoundingWithOneOrTwoDigitsFailsWithItsMessage) {
     for (const char* digits : {"1", "2"}) {
         const SheetRun run = runSheet({"--islem", "Sayı Yuvarlama", "--basamak", digits});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err,
-                  "Sayı yuvarlama alıştırmaları en az 3 basamaklı sayılarla hazırlanır.\n");
+        EXPECT_EQ(run.err, "kalemtas-sheet: Sayı yuvarlama alıştırmaları en az 3 basamaklı "
+                           "sayılarla hazırlanır.\n");
         EXPECT_EQ(run.out, "");
     }
 }

@@ -2,7 +2,7 @@
 #include "NumberModel.h"
 #include "numbers/ArialMetrics.h"
 #include "numbers/NumberPageLayout.h"
-#include "report/ReportFonts.h"
+#include "render/ReportFonts.h"
 #include "support/ListChoice.h"
 #include "support/TestContext.h"
 

@@ -44,6 +44,10 @@ std::string words(Draws& draw, int n, int item) {
         if (g == 2 && digit[1] == 0 && digit[2] == 0 && digit[0] == 1) {
             digit[0] = 0;
         }
+        // An empty millions group reads "bir milyon".
+        if (g == 3 && digit[0] == 0 && digit[1] == 0 && digit[2] == 0) {
+            digit[0] = 1;
+        }
         if (digit[2] != 0) {
             w += std::string(digit[2] == 1 ? "" : onesWords[digit[2]]) +
                  (digit[2] == 1 ? "yüz " : " yüz ");

@@ -1,10 +1,10 @@
 #include "numbers/NumberPageLayout.h"
 #include "common/Random.h"
 #include "common/ScriptedDialogs.h"
-#include "common/SheetFrame.h"
 #include "numbers/ArialMetrics.h"
 #include "numbers/NumberKinds.h"
 #include "numbers/NumberSheet.h"
+#include "report/SheetFrame.h"
 
 #include <gtest/gtest.h>
 

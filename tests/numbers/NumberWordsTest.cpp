@@ -28,6 +28,10 @@ const WordCase wordCases[] = {
     {6, 1, {{0, 2, 1}, {0, 0, 0}}, "yirmi bir bin "},
     {9, 1, {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}, "bir milyon  bin bir"},
     {9, 1, {{1, 0, 1}, {1, 0, 0}, {0, 1, 1}}, "yüz bir milyon yüz  bin on bir"},
+    // A millions group with no words reads "bir milyon", whichever of its places were drawn.
+    {7, 1, {{5, 5, 0}, {6, 6, 0}, {5, 0, 6}}, "bir milyon altı yüz altmış  bin beş yüz altı"},
+    {8, 1, {{3, 0, 0}, {0, 0, 0}, {0, 0, 0}}, "bir milyon  bin "},
+    {9, 1, {{0, 0, 0}, {0, 0, 1}, {0, 2, 0}}, "bir milyon  bin yirmi "},
     // The last rows of 5 and 6 digits keep a one-digit units group.
     {5, 24, {{0, 4, 4}, {7, 8, 9}}, "kırk dört bin dokuz"},
     {6, 48, {{1, 1, 1}, {7, 8, 0}}, "yüz on bir bin "},
@@ -62,6 +66,7 @@ TEST(NumberWords, EveryItemNamesANumberOfAtMostTheDigitCount) {
                 EXPECT_TRUE(text == "sıfır" || text.find("sıfır") == std::string::npos);
                 EXPECT_EQ(text.rfind("bir bin", 0), std::string::npos);
                 EXPECT_EQ(text.find("milyon bir bin"), std::string::npos);
+                EXPECT_NE(text.rfind(" milyon", 0), 0u);
                 if ((i == 23 || i == 47) && (digits == 5 || digits == 6)) {
                     EXPECT_LT(value % 1000, 10);
                 }

@@ -8,6 +8,7 @@
 #include "support/ListChoice.h"
 #include "support/ListRoom.h"
 #include "support/TestContext.h"
+#include "support/WindowChromeCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -149,6 +150,10 @@ TEST_F(SideBySideWindow, StartsWithOnlyTheStartUpTextAndTheMenu) {
     EXPECT_EQ(w.Button1->geometry(), QRect(64, 304, 97, 25));
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Timer1->interval(), 3000);
+}
+
+TEST_F(SideBySideWindow, HasTheSharedChromeAndOpensCentred) {
+    expectSharedWindowChrome(w);
 }
 
 TEST_F(SideBySideWindow, MenuHoldsTheSixGroupsAndTheHelpTopics) {

@@ -130,8 +130,10 @@ TEST_F(TextSheetFolder, MissingFolderNamesTheFileAndTheReason) {
         write(202, {"5", "", "", false});
         ADD_FAILURE() << "writing below a plain file succeeded";
     } catch (const KalemtasError& error) {
-        EXPECT_EQ(std::string(error.what()), "\"" + path.string() +
-                                                 "\" dosyası yazılamadı: klasör bulunamadı. Ödev "
-                                                 "hazırlanmadı.");
+        EXPECT_EQ(std::string(error.what()),
+                  "\"" + path.string() +
+                      "\" dosyası yazılamadı: yoldaki bir ad klasör değil. "
+                      "Ödev "
+                      "hazırlanmadı.");
     }
 }

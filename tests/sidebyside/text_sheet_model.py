@@ -5,6 +5,8 @@ Runs `kalemtas-sheet yan-yana --format text` for every kind, every list value an
 state, over many seeds, and compares the bytes with the sheets this model draws itself from
 its own copy of the random source. Usage: text_sheet_model.py PATH/TO/kalemtas-sheet
 """
+import concurrent.futures
+import os
 import subprocess
 import sys
 
@@ -238,7 +240,13 @@ def k402(r, a, b, rest):
 
 
 def k403(r, i, f, _):
-    return "%d,%d\u00f7%d,%d=" % four_decimals(r, i, f)
+    w1 = up_to_digits(r, i)
+    f1 = up_to_digits(r, f)
+    w2 = f2 = 0
+    while w2 == 0 and f2 == 0:
+        w2 = up_to_digits(r, i)
+        f2 = up_to_digits(r, f)
+    return f"{w1},{f1}\u00f7{w2},{f2}="
 
 
 def k404(r, i, f, _):
@@ -404,9 +412,8 @@ def model(code, first, second, checked, seed):
     return out
 
 
-def main():
-    program = sys.argv[1]
-    failures = 0
+def cases(program):
+    """Every kind, list value and check box state, twice, each with a seed of its own."""
     seed = 0
     for code, (_, list1, list2, has_box) in KINDS.items():
         for first in list1 or [None]:
@@ -422,20 +429,35 @@ def main():
                             args += ["--liste2", second]
                         if checked:
                             args.append("--kutu")
-                        try:
-                            expected = model(code, first, second, checked, seed)
-                        except ValueError:
-                            expected = None
-                        run = subprocess.run(args, capture_output=True)
-                        if expected is None:
-                            ok = run.returncode == 1 and run.stdout == b""
-                        else:
-                            ok = run.returncode == 0 and run.stdout == expected
-                        if not ok:
-                            failures += 1
-                            print("MISMATCH:", " ".join(args[1:]), "exit", run.returncode,
-                                  run.stderr.decode(errors="replace").strip()[:200])
-    print("mismatches:", failures)
+                        yield args, (code, first, second, checked, seed)
+
+
+def mismatch(case):
+    """The program's run of one case against the model: None when they agree."""
+    args, model_args = case
+    try:
+        expected = model(*model_args)
+    except ValueError:
+        expected = None
+    run = subprocess.run(args, capture_output=True)
+    if expected is None:
+        ok = run.returncode == 1 and run.stdout == b""
+    else:
+        ok = run.returncode == 0 and run.stdout == expected
+    if ok:
+        return None
+    return " ".join(["MISMATCH:", " ".join(args[1:]), "exit", str(run.returncode),
+                     run.stderr.decode(errors="replace").strip()[:200]])
+
+
+def main():
+    # The cases are independent: each is one program start, so they run side by side; the
+    # mismatches are printed in the order of the cases all the same.
+    with concurrent.futures.ProcessPoolExecutor(max_workers=os.cpu_count()) as pool:
+        failures = [m for m in pool.map(mismatch, cases(sys.argv[1]), chunksize=8) if m]
+    for line in failures:
+        print(line)
+    print("mismatches:", len(failures))
     return 1 if failures else 0
 
 

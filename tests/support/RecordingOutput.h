@@ -2,7 +2,7 @@
 // a window or reaching a printer.
 #pragma once
 
-#include "report/ReportOutput.h"
+#include "gui/ReportOutput.h"
 
 #include <vector>
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Whole-process time of kalemtas-sheet writing one full-page (A4) column sheet as JSON, which
+# starts no part of Qt, beside the same sheet as PDF, in the same run. Prints the median of
+# several runs of each.
+set -euo pipefail
+build=$1
+runs=${JSON_RUNS:-101}
+export QT_QPA_PLATFORM=offscreen
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+source "$(dirname "$0")/median.bash"
+
+sheet=("$build/src/cli/kalemtas-sheet" tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama"
+    --seed 1)
+"${sheet[@]}" --format json >/dev/null 2>&1 # warm the file cache
+json=$(median_ms "${sheet[@]}" --format json)
+pdf=$(median_ms "${sheet[@]}" --format pdf --output "$out/sheet.pdf")
+echo "kalemtas-sheet, one A4 sheet as JSON:  $json ms (median of $runs)"
+echo "kalemtas-sheet, the same sheet as PDF: $pdf ms (median of $runs)"

@@ -1,0 +1,23 @@
+// The answer key of a fraction exercise sheet: for each problem the fraction the pupil is to
+// write, convert, expand or simplify to, or the reading of a fraction in words. Computed from
+// the finished table and the exercise kind; it draws nothing.
+#pragma once
+
+#include "fraction/FractionExerciseProblems.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ExerciseKeyEntry {
+    std::string Whole{};
+    std::string Numerator{};
+    std::string Denominator{};
+    std::string Text{}; // the reading, for the reading exercises
+};
+
+// Entries 1 … 26 (entry 0 unused) for the sheet of the kind named as in the kind list
+// ("Genişletme" …). An empty problem has an empty entry; "Karışık Alıştırmalar" answers each
+// problem by the exercise its side text asks for.
+std::vector<ExerciseKeyEntry> fractionExerciseKey(const ExerciseProblems& problems,
+                                                  std::string_view exerciseKind);

@@ -1,0 +1,185 @@
+#include "gui/PreviewWindow.h"
+
+#include "common/Errors.h"
+#include "render/PdfWriter.h"
+#include "render/Renderer.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace report {
+
+namespace {
+
+constexpr std::array<double, 10> zoomSteps{0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4};
+
+QString defaultSavePath(QWidget* parent) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF Olarak Kaydet"),
+                                        QStringLiteral("Kalemtas.pdf"),
+                                        QStringLiteral("PDF dosyaları (*.pdf)"));
+}
+
+} // namespace
+
+PreviewWindow::PreviewWindow(std::vector<Report> pages, ReportPrinter printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), pages_(std::move(pages)), printer_(std::move(printer)),
+      chooseSavePath_(defaultSavePath) {
+    setWindowTitle(QStringLiteral("Baskı Önizleme"));
+    toolbar_ = new QWidget(this);
+    auto* tools = new QHBoxLayout(toolbar_);
+    tools->setContentsMargins(4, 4, 4, 4);
+    connect(addButton("zoomOut", QStringLiteral("Uzaklaştır")), &QPushButton::clicked, this,
+            &PreviewWindow::zoomOut);
+    connect(addButton("zoomIn", QStringLiteral("Yakınlaştır")), &QPushButton::clicked, this,
+            &PreviewWindow::zoomIn);
+    connect(addButton("fitPage", QStringLiteral("Sayfaya Sığdır")), &QPushButton::clicked, this,
+            &PreviewWindow::fitPage);
+    zoomLabel_ = new QLabel(toolbar_);
+    tools->addWidget(zoomLabel_);
+    previous_ = addButton("previousPage", QStringLiteral("Önceki Sayfa"));
+    connect(previous_, &QPushButton::clicked, this, [this] { showPage(current_ - 1); });
+    pageLabel_ = new QLabel(toolbar_);
+    pageLabel_->setObjectName(QStringLiteral("pageLabel"));
+    tools->addWidget(pageLabel_);
+    next_ = addButton("nextPage", QStringLiteral("Sonraki Sayfa"));
+    connect(next_, &QPushButton::clicked, this, [this] { showPage(current_ + 1); });
+    tools->addStretch();
+    connect(addButton("print", QStringLiteral("Yazdır")), &QPushButton::clicked, this,
+            &PreviewWindow::printPages);
+    connect(addButton("savePdf", QStringLiteral("PDF Olarak Kaydet")), &QPushButton::clicked, this,
+            &PreviewWindow::saveAsPdf);
+    connect(addButton("close", QStringLiteral("Kapat")), &QPushButton::clicked, this,
+            &QWidget::close);
+
+    image_ = new QLabel;
+    image_->setObjectName(QStringLiteral("pageImage"));
+    image_->setAlignment(Qt::AlignCenter);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(image_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->viewport()->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(toolbar_);
+    layout->addWidget(scroll_, 1);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::min(900, available.width()), available.height() * 9 / 10);
+    showPage(0);
+}
+
+QPushButton* PreviewWindow::addButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, toolbar_);
+    button->setObjectName(QString::fromLatin1(name));
+    toolbar_->layout()->addWidget(button);
+    return button;
+}
+
+void PreviewWindow::setSavePathChooser(SavePathChooser chooser) {
+    chooseSavePath_ = std::move(chooser);
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    Q_EMIT closed();
+}
+
+// The fitting zoom follows the room the page has, which is only known once the layout has
+// given the scroll area its size: first when the window is shown, then after every resize.
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fitting_) {
+        updatePage();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewWindow::zoomIn() {
+    const auto larger = std::upper_bound(zoomSteps.begin(), zoomSteps.end(), zoom_ + 1e-9);
+    setZoom(larger == zoomSteps.end() ? zoomSteps.back() : *larger);
+}
+
+void PreviewWindow::zoomOut() {
+    const auto smaller = std::lower_bound(zoomSteps.begin(), zoomSteps.end(), zoom_ - 1e-9);
+    setZoom(smaller == zoomSteps.begin() ? zoomSteps.front() : *(smaller - 1));
+}
+
+void PreviewWindow::fitPage() {
+    fitting_ = true;
+    updatePage();
+}
+
+void PreviewWindow::setZoom(double zoom) {
+    fitting_ = false;
+    zoom_ = zoom;
+    updatePage();
+}
+
+// The zoom at which the whole page fits the visible part of the scroll area.
+double PreviewWindow::fittingZoom() const {
+    const Report& page = pages_[current_];
+    const QSize room = scroll_->viewport()->size() - QSize(16, 16);
+    const double byWidth = room.width() / (page.page.paperWidth / mmPerPixel);
+    const double byHeight = room.height() / (page.page.paperHeight / mmPerPixel);
+    return std::clamp(std::min(byWidth, byHeight), zoomSteps.front(), zoomSteps.back());
+}
+
+void PreviewWindow::showPage(int index) {
+    if (pages_.empty()) {
+        return;
+    }
+    current_ = std::clamp(index, 0, int(pages_.size()) - 1);
+    pageLabel_->setText(QStringLiteral("Sayfa %1 / %2").arg(current_ + 1).arg(pages_.size()));
+    previous_->setEnabled(current_ > 0);
+    next_->setEnabled(current_ + 1 < int(pages_.size()));
+    updatePage();
+}
+
+void PreviewWindow::updatePage() {
+    if (pages_.empty()) {
+        return;
+    }
+    if (fitting_) {
+        zoom_ = fittingZoom();
+    }
+    const double ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(renderPage(pages_[current_], 96 * zoom_ * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    image_->setPixmap(pixmap);
+    zoomLabel_->setText(QStringLiteral("%%1").arg(qRound(zoom_ * 100)));
+}
+
+void PreviewWindow::printPages() {
+    printer_.print(pages_);
+}
+
+void PreviewWindow::saveAsPdf() {
+    QString path = chooseSavePath_(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".pdf");
+    }
+    try {
+        writePdf(pages_, path.toStdString());
+    } catch (const KalemtasError& error) {
+        printer_.notify(QString::fromStdString(error.what()));
+    }
+}
+
+} // namespace report

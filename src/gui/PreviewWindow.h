@@ -1,0 +1,64 @@
+// The preview window: shows pages at a chosen zoom, pages through them, prints them on the
+// default printer and saves them as a PDF file. It is an ordinary window, not a modal one.
+#pragma once
+
+#include "gui/ReportPrinter.h"
+#include "report/Report.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace report {
+
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Asks where to save the PDF file; an empty text means the user cancelled.
+    using SavePathChooser = std::function<QString(QWidget* parent)>;
+
+    PreviewWindow(std::vector<Report> pages, ReportPrinter printer, QWidget* parent = nullptr);
+
+    void setSavePathChooser(SavePathChooser chooser);
+    double zoom() const { return zoom_; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void zoomIn();
+    void zoomOut();
+    void fitPage();
+    void showPage(int index);
+    void printPages();
+    void saveAsPdf();
+    void setZoom(double zoom);
+    double fittingZoom() const;
+    void updatePage();
+    QPushButton* addButton(const char* name, const QString& caption);
+
+    std::vector<Report> pages_;
+    ReportPrinter printer_;
+    SavePathChooser chooseSavePath_;
+    int current_ = 0;
+    double zoom_ = 1;
+    bool fitting_ = true;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* image_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QWidget* toolbar_ = nullptr;
+};
+
+} // namespace report

@@ -1,0 +1,25 @@
+// Where the windows' finished pages go on screen and on paper: the preview window, and one
+// print job on the default printer. The printer and the message boxes can be handed in.
+#pragma once
+
+#include "gui/ReportOutput.h"
+#include "gui/ReportPrinter.h"
+
+namespace report {
+
+class QtReportOutput : public ReportOutput {
+public:
+    // The system's default printer; problems in a message box.
+    QtReportOutput() = default;
+    explicit QtReportOutput(ReportPrinter printer);
+
+    // Opens the preview window and runs a local event loop until it is closed; every other
+    // window stays usable meanwhile.
+    void Preview(const Report& page) override;
+    void Print(const Report& page) override;
+
+private:
+    ReportPrinter printer_;
+};
+
+} // namespace report

@@ -1,0 +1,257 @@
+#include "render/Renderer.h"
+
+#include "render/ReportFonts.h"
+
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+// The drawing works in report pixels (1/96 inch); boxes are held in millimetres.
+QRectF toPixels(const RectMm& box) {
+    return {box.left / mmPerPixel, box.top / mmPerPixel, box.width / mmPerPixel,
+            box.height / mmPerPixel};
+}
+
+double deviceDotsPerInch(const QPaintDevice& device) {
+    // An image keeps its resolution in dots per metre; reading it back as a whole number of
+    // dots per inch would shift everything a little on a non-integer resolution.
+    if (device.devType() == QInternal::Image) {
+        return static_cast<const QImage&>(device).dotsPerMeterX() * 0.0254;
+    }
+    return device.logicalDpiX();
+}
+
+double alignedLeft(Align align, const QRectF& box, double textWidth) {
+    switch (align) {
+    case Align::Left:
+        return box.left();
+    case Align::Right:
+        return box.right() - textWidth;
+    case Align::Center:
+        return box.left() + (box.width() - textWidth) / 2;
+    }
+    return box.left();
+}
+
+QColor qtColor(const Color& color) {
+    return {color.red, color.green, color.blue};
+}
+
+void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, const QRectF& box) {
+    painter.setFont(font.font);
+    painter.setPen(qtColor(cell.color));
+    double baseline = box.top() + font.ascent;
+    for (const std::string& line : cell.lines) {
+        const QString text = QString::fromStdString(line);
+        const double width = font.metrics.horizontalAdvance(text);
+        painter.drawText(QPointF(alignedLeft(cell.align, box, width), baseline), text);
+        baseline += font.lineSpacing;
+    }
+}
+
+// Frame lines lie inside the box along its right and bottom edges. The bottom line also runs
+// under any part of the text that overflows the box, so that a wide number stays underlined.
+void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text) {
+    const double width = cell.penWidth;
+    if (cell.frame.right) {
+        painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()),
+                         qtColor(cell.color));
+    }
+    if (cell.frame.bottom) {
+        const double left = std::min(box.left(), text.left());
+        const double right = std::max(box.right(), text.right());
+        painter.fillRect(QRectF(left, box.bottom() - width, right - left, width),
+                         qtColor(cell.color));
+    }
+}
+
+// The part of a rich text's box that its text may use: inside its margins and off its right
+// frame line.
+QRectF textArea(const Cell& cell, const QRectF& box) {
+    const double rightLine = cell.frame.right ? cell.penWidth : 0;
+    return box.adjusted(cell.textMargin, 0, -(cell.textMargin + rightLine), 0);
+}
+
+// The bottom of the room that a cell's lines may ink: the box, or lower where the last line
+// whose baseline lies in the box reaches below it, so that a box a little lower than its
+// font cuts no descender (the cedilla that tells ç from c); a line further down stays cut.
+double inkBottom(const Cell& cell, const ResolvedFont& font, const QRectF& box) {
+    double bottom = box.bottom();
+    double baseline = box.top() + font.ascent;
+    for (std::size_t i = 0; i < cell.lines.size() && baseline <= box.bottom(); ++i) {
+        bottom = std::max(bottom, baseline + font.metrics.descent());
+        baseline += font.lineSpacing;
+    }
+    return bottom;
+}
+
+void drawRichText(QPainter& painter, const Cell& cell) {
+    const ResolvedFont& font = resolveFont(cell.font);
+    QRectF frameBox = toPixels(cell.box);
+    if (cell.growsDown) {
+        frameBox.setHeight(
+            std::max(frameBox.height(), font.lineSpacing * double(cell.lines.size())));
+    }
+    const QRectF box = textArea(cell, frameBox);
+    QRectF clip = box;
+    clip.setBottom(inkBottom(cell, font, box));
+    if (cell.overflows && cell.align != Align::Center) {
+        // Only the edge away from the alignment gives way: a wide number stays whole and
+        // keeps its aligned edge (the units of a right-aligned number) where it was.
+        double widest = 0;
+        for (const std::string& line : cell.lines) {
+            widest = std::max(widest, font.metrics.horizontalAdvance(QString::fromStdString(line)));
+        }
+        if (cell.align == Align::Right) {
+            clip.setLeft(std::min(box.left(), box.right() - widest - 1));
+        } else {
+            clip.setRight(std::max(box.right(), box.left() + widest + 1));
+        }
+    }
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    drawLines(painter, cell, font, box);
+    painter.restore();
+    drawFrame(painter, cell, frameBox, clip.adjusted(-cell.textMargin, 0, cell.textMargin, 0));
+}
+
+void drawLabel(QPainter& painter, const Cell& cell) {
+    const ResolvedFont& font = resolveFont(cell.font);
+    QRectF box = toPixels(cell.box);
+    if (cell.autoSize) {
+        double widest = 0;
+        for (const std::string& line : cell.lines) {
+            widest = std::max(widest, font.metrics.horizontalAdvance(QString::fromStdString(line)));
+        }
+        box.setWidth(widest);
+    }
+    drawLines(painter, cell, font, box);
+    drawFrame(painter, cell, box, box);
+}
+
+// A line of the cell's pen width through the middle of its box.
+void drawShape(QPainter& painter, const Cell& cell) {
+    const QRectF box = toPixels(cell.box);
+    const double width = cell.penWidth;
+    if (cell.kind == CellKind::HorizontalLine) {
+        painter.fillRect(QRectF(box.left(), box.center().y() - width / 2, box.width(), width),
+                         qtColor(cell.color));
+    } else {
+        painter.fillRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
+                         qtColor(cell.color));
+    }
+}
+
+// The decorative banner: a white strip outlined in black, its two ends folded back behind
+// it in grey. Drawn at the picture's size, centred in the cell and clipped to it.
+void drawRibbon(QPainter& painter, const Cell& cell) {
+    const QRectF box = toPixels(cell.box);
+    const double w = cell.pictureWidth;
+    const double h = cell.pictureHeight;
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    const QPointF origin(box.center().x() - w / 2, box.center().y() - h / 2);
+    const double end = std::min(h * 1.2, w / 4); // length of a folded end
+    // Kept off the picture's top and bottom edges, which a cell lower than the picture cuts.
+    const double stripTop = h * 0.12;
+    const double stripBottom = h * 0.64;
+    const double endTop = h * 0.36;
+    const double endBottom = h * 0.88;
+
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.translate(origin);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const bool left : {true, false}) {
+        const double outer = left ? 0 : w;
+        const double inner = left ? end : w - end;
+        const double notch = left ? end * 0.35 : w - end * 0.35;
+        const double fold = left ? end * 0.6 : w - end * 0.6;
+        QPainterPath tail;
+        tail.moveTo(outer, endTop);
+        tail.lineTo(inner, endTop);
+        tail.lineTo(inner, endBottom);
+        tail.lineTo(outer, endBottom);
+        tail.lineTo(notch, (endTop + endBottom) / 2);
+        tail.closeSubpath();
+        painter.setBrush(QColor(170, 170, 170));
+        painter.drawPath(tail);
+        QPainterPath curl;
+        curl.moveTo(fold, stripBottom);
+        curl.lineTo(fold, endBottom);
+        curl.lineTo(inner, endBottom);
+        curl.closeSubpath();
+        painter.setBrush(QColor(110, 110, 110));
+        painter.drawPath(curl);
+    }
+    painter.setBrush(Qt::white);
+    const double stripLeft = end * 0.6;
+    painter.drawRect(QRectF(stripLeft, stripTop, w - 2 * stripLeft, stripBottom - stripTop));
+    painter.restore();
+}
+
+void drawCell(QPainter& painter, const Cell& cell) {
+    switch (cell.kind) {
+    case CellKind::RichText:
+        drawRichText(painter, cell);
+        break;
+    case CellKind::Label:
+        drawLabel(painter, cell);
+        break;
+    case CellKind::HorizontalLine:
+    case CellKind::VerticalLine:
+        drawShape(painter, cell);
+        break;
+    case CellKind::Ribbon:
+        drawRibbon(painter, cell);
+        break;
+    }
+}
+
+} // namespace
+
+void paintReport(QPainter& painter, const Report& page) {
+    const double scale = deviceDotsPerInch(*painter.device()) / 96.0;
+    painter.save();
+    painter.scale(scale, scale);
+    painter.translate(page.page.marginLeft / mmPerPixel, page.page.marginTop / mmPerPixel);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    for (const Cell& cell : page.cells) {
+        if (cell.enabled) {
+            drawCell(painter, cell);
+        }
+    }
+    painter.restore();
+}
+
+QPageLayout paperLayout(const Report& page) {
+    const QPageSize size(QSizeF(page.page.paperWidth, page.page.paperHeight), QPageSize::Millimeter,
+                         QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QImage renderPage(const Report& page, double dotsPerInch) {
+    const double dotsPerMm = dotsPerInch / 25.4;
+    QImage image(int(std::lround(page.page.paperWidth * dotsPerMm)),
+                 int(std::lround(page.page.paperHeight * dotsPerMm)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(dotsPerMm * 1000)));
+    image.setDotsPerMeterY(int(std::lround(dotsPerMm * 1000)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintReport(painter, page);
+    return image;
+}
+
+} // namespace report

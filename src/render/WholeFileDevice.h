@@ -1,0 +1,35 @@
+// A write-only QIODevice over a WholeFile, so that Qt's writers (QPdfWriter) stream into the
+// temporary file and the target is replaced only on commit, with the same messages as every
+// other file the program writes. Qt's code never sees an exception: a failed write is kept
+// and thrown by commit() or throwIfFailed().
+#pragma once
+
+#include "common/WholeFile.h"
+
+#include <QIODevice>
+
+#include <exception>
+#include <string>
+
+namespace report {
+
+class WholeFileDevice : public QIODevice {
+public:
+    // Opened for writing; throws KalemtasError when the temporary file cannot be made.
+    explicit WholeFileDevice(const std::string& path);
+
+    // Throws the error of a failed write, if there was one.
+    void throwIfFailed() const;
+    // Throws the error of a failed write, else puts the file in place of the target.
+    void commit();
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    WholeFile file_;
+    std::exception_ptr failure_;
+};
+
+} // namespace report

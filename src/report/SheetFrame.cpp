@@ -1,0 +1,242 @@
+#include "report/SheetFrame.h"
+
+#include "BuildInfo.h"
+
+namespace {
+
+struct Ribbon {
+    report::RectMm box;
+    int pictureWidth;
+    int pictureHeight;
+};
+
+// One row of the frame table: where each frame cell of a template stands.
+struct FrameLayout {
+    const char* reportName;
+    report::PageSetup page;
+    double pupilNameLeft, pupilClassLeft, pupilNumberLeft;
+    Ribbon header, footer;
+    double footerTop;
+    double teacherLeft, dateLeft, publisherLeft;
+    HeaderCellNames names;
+};
+
+constexpr double labelHeight = 5.29;
+constexpr HeaderCellNames mainNames{
+    .teacher = "QRLabel53", .date = "QRLabel54", .publisher = "QRLabel52"};
+
+const report::PageSetup a4{.paperWidth = 210,
+                           .paperHeight = 297,
+                           .marginTop = 5,
+                           .marginBottom = 5,
+                           .marginLeft = 10,
+                           .marginRight = 10,
+                           .bandWidth = 189.97,
+                           .bandHeight = 289.45};
+const report::PageSetup a4Division{.paperWidth = 210,
+                                   .paperHeight = 297,
+                                   .marginTop = 5,
+                                   .marginBottom = 5,
+                                   .marginLeft = 10,
+                                   .marginRight = 10,
+                                   .bandWidth = 189.97,
+                                   .bandHeight = 287.34};
+const report::PageSetup a5{.paperWidth = 148,
+                           .paperHeight = 210,
+                           .marginTop = 5,
+                           .marginBottom = 5,
+                           .marginLeft = 10,
+                           .marginRight = 10,
+                           .bandWidth = 127.79,
+                           .bandHeight = 202.67};
+const report::PageSetup a5Division{.paperWidth = 148,
+                                   .paperHeight = 210,
+                                   .marginTop = 5,
+                                   .marginBottom = 5,
+                                   .marginLeft = 10,
+                                   .marginRight = 10,
+                                   .bandWidth = 127.79,
+                                   .bandHeight = 200.55};
+const report::PageSetup fraction{.paperWidth = 210,
+                                 .paperHeight = 297,
+                                 .marginTop = 5,
+                                 .marginBottom = 5,
+                                 .marginLeft = 2,
+                                 .marginRight = 5,
+                                 .bandWidth = 203.20,
+                                 .bandHeight = 287.34};
+
+const FrameLayout& layoutOf(TemplateKind kind) {
+    static const FrameLayout a4Column{
+        .reportName = "QuickRep1",
+        .page = a4,
+        .pupilNameLeft = 10.58,
+        .pupilClassLeft = 112.18,
+        .pupilNumberLeft = 150.28,
+        .header = {.box = {.left = 2.12, .top = 5.82, .width = 188.65, .height = 6.61},
+                   .pictureWidth = 704,
+                   .pictureHeight = 30},
+        .footer = {.box = {.left = 0, .top = 273.05, .width = 188.65, .height = 8.73},
+                   .pictureWidth = 700,
+                   .pictureHeight = 31},
+        .footerTop = 281.52,
+        .teacherLeft = 14.82,
+        .dateLeft = 107.95,
+        .publisherLeft = 156.63,
+        .names = mainNames,
+    };
+    static const FrameLayout a4Div{
+        .reportName = "QuickRep2",
+        .page = a4Division,
+        .pupilNameLeft = 10.58,
+        .pupilClassLeft = 112.18,
+        .pupilNumberLeft = 150.28,
+        .header = {.box = {.left = 0, .top = 5.29, .width = 190.76, .height = 6.61},
+                   .pictureWidth = 704,
+                   .pictureHeight = 30},
+        .footer = {.box = {.left = 0, .top = 273.05, .width = 188.65, .height = 8.73},
+                   .pictureWidth = 700,
+                   .pictureHeight = 31},
+        .footerTop = 281.52,
+        .teacherLeft = 14.82,
+        .dateLeft = 107.95,
+        .publisherLeft = 156.63,
+        .names = {.teacher = "QRLabel51", .date = "QRLabel61", .publisher = "QRLabel62"},
+    };
+    static const FrameLayout a5Column{
+        .reportName = "QuickRep1",
+        .page = a5,
+        .pupilNameLeft = 6.35,
+        .pupilClassLeft = 76.20,
+        .pupilNumberLeft = 105.83,
+        .header = {.box = {.left = 0, .top = 4.76, .width = 127.26, .height = 6.88},
+                   .pictureWidth = 408,
+                   .pictureHeight = 30},
+        .footer = {.box = {.left = 0, .top = 190.50, .width = 127.26, .height = 6.61},
+                   .pictureWidth = 406,
+                   .pictureHeight = 25},
+        .footerTop = 197.11,
+        .teacherLeft = 4.23,
+        .dateLeft = 65.62,
+        .publisherLeft = 91.02,
+        .names = mainNames,
+    };
+    static const FrameLayout a5Div{
+        .reportName = "QuickRep2",
+        .page = a5Division,
+        .pupilNameLeft = 6.35,
+        .pupilClassLeft = 76.20,
+        .pupilNumberLeft = 105.83,
+        .header = {.box = {.left = 6.88, .top = 4.76, .width = 107.95, .height = 7.94},
+                   .pictureWidth = 408,
+                   .pictureHeight = 30},
+        .footer = {.box = {.left = 0, .top = 184.15, .width = 127.26, .height = 6.61},
+                   .pictureWidth = 406,
+                   .pictureHeight = 25},
+        .footerTop = 190.76,
+        .teacherLeft = 4.23,
+        .dateLeft = 65.62,
+        .publisherLeft = 91.02,
+        .names = {.teacher = "QRLabel61", .date = "QRLabel62", .publisher = "QRLabel51"},
+    };
+    static const FrameLayout fractions{
+        .reportName = "QuickRep1",
+        .page = fraction,
+        .pupilNameLeft = 13.23,
+        .pupilClassLeft = 114.83,
+        .pupilNumberLeft = 152.93,
+        .header = {.box = {.left = 7.94, .top = 5.82, .width = 190.76, .height = 6.61},
+                   .pictureWidth = 704,
+                   .pictureHeight = 30},
+        .footer = {.box = {.left = 6.35, .top = 273.05, .width = 188.65, .height = 8.73},
+                   .pictureWidth = 700,
+                   .pictureHeight = 31},
+        .footerTop = 281.52,
+        .teacherLeft = 21.17,
+        .dateLeft = 114.30,
+        .publisherLeft = 162.98,
+        .names = mainNames,
+    };
+    static const FrameLayout number = [] {
+        FrameLayout copy = a4Column;
+        copy.reportName = "QuickRepSayilar";
+        return copy;
+    }();
+    switch (kind) {
+    case TemplateKind::A4Column:
+        return a4Column;
+    case TemplateKind::A4Division:
+        return a4Div;
+    case TemplateKind::A5Column:
+        return a5Column;
+    case TemplateKind::A5Division:
+        return a5Div;
+    case TemplateKind::Fraction:
+        return fractions;
+    case TemplateKind::Number:
+        return number;
+    }
+    return a4Column;
+}
+
+report::Cell frameLabel(const char* name, double left, double top, std::string caption) {
+    report::Cell cell;
+    cell.name = name;
+    cell.kind = report::CellKind::Label;
+    cell.box = {left, top, 0, labelHeight};
+    cell.font = {"Comic Sans MS", 13, true, false};
+    cell.autoSize = true;
+    cell.setText(std::move(caption));
+    return cell;
+}
+
+report::Cell ribbon(const char* name, const Ribbon& r) {
+    report::Cell cell;
+    cell.name = name;
+    cell.kind = report::CellKind::Ribbon;
+    cell.box = r.box;
+    cell.pictureWidth = r.pictureWidth;
+    cell.pictureHeight = r.pictureHeight;
+    return cell;
+}
+
+} // namespace
+
+HeaderCellNames headerCellNames(TemplateKind kind) {
+    return layoutOf(kind).names;
+}
+
+report::Report makeFrameTemplate(TemplateKind kind) {
+    const FrameLayout& f = layoutOf(kind);
+    report::Report page;
+    page.name = f.reportName;
+    page.page = f.page;
+    page.add(frameLabel(frame_cells::PupilName, f.pupilNameLeft, 0, "Adı Soyadı:"));
+    page.add(frameLabel(frame_cells::PupilClass, f.pupilClassLeft, 0, "Sınıfı:"));
+    page.add(frameLabel(frame_cells::PupilNumber, f.pupilNumberLeft, 0, "Nu.:"));
+    page.add(ribbon(frame_cells::HeaderRibbon, f.header));
+    page.add(ribbon(frame_cells::FooterRibbon, f.footer));
+    page.add(frameLabel(f.names.teacher, f.teacherLeft, f.footerTop, "..............."));
+    page.add(frameLabel(f.names.date, f.dateLeft, f.footerTop, "..............."));
+    page.add(frameLabel(f.names.publisher, f.publisherLeft, f.footerTop, build::PublisherLabel));
+    return page;
+}
+
+void applySheetHeader(report::Report& page, TemplateKind kind, const std::string& teacherName,
+                      const std::string& dateText) {
+    const HeaderCellNames names = headerCellNames(kind);
+    report::Cell& teacher = page.cell(names.teacher);
+    teacher.setText("");
+    if (!teacherName.empty()) {
+        teacher.setText("Hazırlayan: " + teacherName);
+    }
+    page.cell(names.date).setText(dateText);
+}
+
+void markAsAnswerKey(report::Report& page) {
+    report::Cell& title = page.cell(frame_cells::PupilName);
+    title.setText("CEVAP ANAHTARI");
+    title.color = report::keyInk;
+    page.cell(frame_cells::PupilClass).enabled = false;
+    page.cell(frame_cells::PupilNumber).enabled = false;
+}

@@ -1,0 +1,46 @@
+// The frame that every printable sheet shares: paper, margins and band of each template,
+// the pupil line, the two ribbons, the teacher, date and publisher cells, and the
+// sheet-header step that writes the teacher's name and the date into them.
+#pragma once
+
+#include "report/Report.h"
+
+#include <string>
+
+enum class TemplateKind {
+    A4Column,   // full-page column sheet (QuickRep1)
+    A4Division, // full-page division sheet (QuickRep2)
+    A5Column,   // half-page column sheet (QuickRep1)
+    A5Division, // half-page division sheet (QuickRep2)
+    Fraction,   // fraction operation and fraction exercise sheets (QuickRep1)
+    Number,     // number exercise sheet (QuickRepSayilar)
+};
+
+struct HeaderCellNames {
+    const char* teacher;
+    const char* date;
+    const char* publisher;
+};
+
+HeaderCellNames headerCellNames(TemplateKind kind);
+
+// An empty template of the kind: page set-up and the frame cells, no problem cells.
+report::Report makeFrameTemplate(TemplateKind kind);
+
+// The teacher cell becomes empty, then "Hazırlayan: " and the name when the name is not
+// empty (unchanged, so a name of blanks counts); the date cell takes the date text as it is.
+void applySheetHeader(report::Report& page, TemplateKind kind, const std::string& teacherName,
+                      const std::string& dateText);
+
+// Turns a filled sheet into its answer key's page: "CEVAP ANAHTARI" in the key's ink stands
+// in place of the pupil line; the rest of the frame stays as it is.
+void markAsAnswerKey(report::Report& page);
+
+// Names of the frame cells that carry no designer name of their own.
+namespace frame_cells {
+inline constexpr const char* PupilName = "LabelAdiSoyadi";
+inline constexpr const char* PupilClass = "LabelSinifi";
+inline constexpr const char* PupilNumber = "LabelNu";
+inline constexpr const char* HeaderRibbon = "QRImageHeader";
+inline constexpr const char* FooterRibbon = "QRImageFooter";
+} // namespace frame_cells
