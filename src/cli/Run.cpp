@@ -112,7 +112,8 @@ std::string helpEntry(const std::string& lead, std::size_t indent, std::string_v
         const std::size_t to = std::min(text.find(' ', from), text.size());
         const std::string_view word = text.substr(from, to - from);
         if (!lineStart && column + 1 + displayWidth(word) > helpWidth) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
             lineStart = true;
         }
