@@ -16,7 +16,7 @@ SOURCES = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/nu
 	find src tests bench -name '*.cpp' -o -name '*.h')
 
 .PHONY: deps configure build run test bench format format-check install package lintian clean \
-	compare-outputs
+	compare-outputs fuzz
 
 deps:
 	scripts/install-deps
@@ -48,6 +48,11 @@ format:
 REF ?= 90e96f5
 compare-outputs: build
 	scripts/compare-outputs --ref $(REF) --build $(BUILD)
+
+# The fuzz targets of the text conversions under clang's libFuzzer, FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+fuzz:
+	tests/fuzz/run-fuzzers $(FUZZ_SECONDS)
 
 install: build
 	cmake --install $(BUILD)

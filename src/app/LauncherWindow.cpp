@@ -4,6 +4,7 @@
 #include "app/LauncherMessages.h"
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
+#include "gui/Keyboard.h"
 #include "gui/Panels.h"
 #include "gui/WindowChrome.h"
 
@@ -20,6 +21,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(name);
     button->setGeometry(QRect(at, QSize(97, 25)));
+    pressWithEnter(button);
     return button;
 }
 

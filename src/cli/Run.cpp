@@ -129,6 +129,11 @@ std::string helpEntry(const std::string& lead, std::size_t indent, std::string_v
     return out + "\n";
 }
 
+// A message as one line: a value echoed in it may hold a line feed or a tab.
+std::string oneLine(std::string_view message) {
+    return shownText(message, std::string_view::npos);
+}
+
 std::string usageText() {
     std::string text =
         "Kullanım: kalemtas-sheet PENCERE [SEÇENEKLER]\n"
@@ -296,6 +301,14 @@ JsonObject headerJson(const std::string& window, const report::Report& page, Tem
 
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         const PdfWriter& writePdf) {
+    // Names, dates and answers reach the JSON and the sheets as they are: only UTF-8 text may.
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (!isValidUtf8(args[i])) {
+            err << "kalemtas-sheet: '" << shownText(args[i])
+                << "' geçerli bir UTF-8 metni değil; seçenekler ve değerleri UTF-8 olmalıdır\n";
+            return 2;
+        }
+    }
     if (args.size() >= 2 && args[1] == "--version") {
         out << "kalemtas-sheet " << build::Version << "\n";
         return 0;
@@ -358,14 +371,14 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         return 0;
     } catch (const UsageError& e) {
-        err << "kalemtas-sheet: " << e.what() << "\n";
+        err << "kalemtas-sheet: " << oneLine(e.what()) << "\n";
         return 2;
     } catch (const ScriptedAnswerError& e) {
-        err << "kalemtas-sheet: " << e.what() << "\n";
+        err << "kalemtas-sheet: " << oneLine(e.what()) << "\n";
         return 2;
     } catch (const KalemtasError& e) {
         // The window's own message, as its message box would show it.
-        err << "kalemtas-sheet: " << e.what() << "\n";
+        err << "kalemtas-sheet: " << oneLine(e.what()) << "\n";
         return 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "column/ColumnSheet.h"
 
 #include "BuildInfo.h"
+#include "column/ColumnPageFit.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
 #include "common/Text.h"
@@ -33,6 +34,7 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
         ColumnProblems_[static_cast<std::size_t>(k)] = {};
     }
     lastRuleAndSign_.reset();
+    prepared_ = selection;
     const ColumnKind* kind = findColumnKind(selection.operation, selection.kind);
     if (kind == nullptr) {
         return; // the window offers "Yeni Hazırla" only once a kind of the operation is chosen
@@ -58,6 +60,9 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
 void ColumnSheet::applyHeader(const std::string& teacherName, const std::string& dateText) {
     applySheetHeader(QuickRep1_, columnTemplateKind(page_), teacherName, dateText);
     applySheetHeader(QuickRep2_, divisionTemplateKind(page_), teacherName, dateText);
+    const char* caption = page_ == ColumnPage::Full ? "Tam Sayfa" : "Yarım Sayfa";
+    QuickRep1_.title = report::sheetTitle(caption, {prepared_.operation, prepared_.kind}, dateText);
+    QuickRep2_.title = QuickRep1_.title;
 }
 
 void ColumnSheet::SetRuleAndSign(int width, const std::string& sign) {
@@ -95,9 +100,9 @@ report::Report ColumnSheet::FillDivisionSheet() const {
 
 std::vector<report::Report> ColumnSheet::pages() const {
     if (operation_ == "Bölme") {
-        return {FillDivisionSheet()};
+        return {fittedDivisionPage(FillDivisionSheet(), page_)};
     }
-    return {FillColumnSheet()};
+    return {fittedColumnPage(FillColumnSheet(), page_)};
 }
 
 // Not laid out yet: the key pages come with the answer key's templates.

@@ -38,7 +38,8 @@ public:
     // template of the operation last prepared.
     void prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random);
 
-    // The teacher and date cells of both templates.
+    // The teacher and date cells of both templates, and their title from the window's
+    // caption, the prepared kind and the date.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     // Every rule of QuickRep1 becomes width pixels long, ending at the number cells' right
@@ -51,8 +52,8 @@ public:
     report::Report FillDivisionSheet() const;
 
     // Look and print: the template of the last prepared operation ("Bölme": QuickRep2,
-    // otherwise QuickRep1), filled from the table. The templates themselves keep empty
-    // number cells.
+    // otherwise QuickRep1), filled from the table and drawn with every problem standing
+    // apart. The templates themselves keep empty number cells.
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
@@ -70,7 +71,8 @@ private:
     ColumnAnswers ask(const ColumnKind& kind, Dialogs& dialogs) const;
 
     ColumnPage page_;
-    std::string operation_; // ComboBox1 at the last preparation
+    std::string operation_;    // ComboBox1 at the last preparation
+    ColumnSelection prepared_; // the kind of the sheet, for its title
     ColumnProblems ColumnProblems_;
     std::optional<RuleAndSign> lastRuleAndSign_;
     report::Report QuickRep1_;

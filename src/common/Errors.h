@@ -28,3 +28,9 @@ class PreparationRefused : public KalemtasError {
 public:
     using KalemtasError::KalemtasError;
 };
+
+// The teacher stopped a long preparation: nothing is shown and nothing is replaced.
+class PreparationCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "preparation cancelled"; }
+};

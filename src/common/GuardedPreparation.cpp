@@ -6,6 +6,8 @@ bool prepareGuarded(Dialogs& dialogs, const std::function<void()>& prepare) {
     try {
         prepare();
         return true;
+    } catch (const PreparationCancelled&) {
+        // Stopped by the teacher, who needs no box to say so.
     } catch (const PreparationRefused& refusal) {
         dialogs.ShowMessage(refusal.what());
     } catch (const KalemtasError& error) {

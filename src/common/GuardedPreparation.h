@@ -7,6 +7,6 @@
 #include <functional>
 
 // Runs a preparation. A refusal of the sheet's own is shown as information, any other
-// error (a conversion error, an empty draw range) in an error box; then it returns false
-// and the caller leaves everything as it was.
+// error (a conversion error, an empty draw range) in an error box, and a preparation the
+// teacher stopped not at all; then it returns false and the caller leaves everything as it was.
 bool prepareGuarded(Dialogs& dialogs, const std::function<void()>& prepare);

@@ -1,5 +1,7 @@
 #include "common/ScriptedDialogs.h"
 
+#include "common/Text.h"
+
 #include <utility>
 
 ScriptedDialogs::ScriptedDialogs(std::vector<std::string> answers) : answers_(std::move(answers)) {}
@@ -25,8 +27,12 @@ bool ScriptedDialogs::AskYesNo(const std::string& caption, const std::string& te
     if (answer == "hayır") {
         return false;
     }
-    throw ScriptedAnswerError("'" + answer + "' bir evet/hayır yanıtı değil (\"" + text +
-                              "\" sorusu): geçerli değerler: evet, hayır");
+    std::string message = "'";
+    message += shownText(answer);
+    message += "' bir evet/hayır yanıtı değil (\"";
+    message += text;
+    message += "\" sorusu): geçerli değerler: evet, hayır";
+    throw ScriptedAnswerError(message);
 }
 
 void ScriptedDialogs::ShowMessage(const std::string& text) {

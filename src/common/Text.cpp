@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 int StrToInt(const std::string& text) {
@@ -74,18 +75,99 @@ constexpr std::array<char32_t, 128> upperHalf = {
 
 // Decodes one UTF-8 sequence at text[i], advancing i; throws on malformed input.
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? lead : lead & (0x3Fu >> extra);
-    for (; extra > 0; --extra) {
-        if (i >= text.size()) {
-            throw KalemtasError("Geçersiz UTF-8 metni");
+    const std::optional<char32_t> cp = decodeUtf8(text, i);
+    if (!cp) {
+        throw KalemtasError("Geçersiz UTF-8 metni");
+    }
+    return *cp;
+}
+
+void appendEscaped(std::string& out, unsigned char byte) {
+    switch (byte) {
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    default: {
+        constexpr const char* hex = "0123456789ABCDEF";
+        out += "\\x";
+        out += hex[byte >> 4];
+        out += hex[byte & 0xF];
+    }
+    }
+}
+} // namespace
+
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(i++);
+    if (lead < 0x80) {
+        return lead;
+    }
+    // The lead byte gives the length and the range its first continuation byte must lie in,
+    // which rules out overlong forms, surrogates and code points past U+10FFFF.
+    int extra = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return std::nullopt;
+    }
+    char32_t cp = lead & (0x3Fu >> extra);
+    for (int k = 0; k < extra; ++k, low = 0x80, high = 0xBF) {
+        if (i >= text.size() || byte(i) < low || byte(i) > high) {
+            return std::nullopt;
         }
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3Fu);
+        cp = (cp << 6) | (byte(i++) & 0x3Fu);
     }
     return cp;
 }
-} // namespace
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!decodeUtf8(text, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string shownText(std::string_view text, std::size_t limit) {
+    std::string out;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < text.size(); ++shown) {
+        if (shown == limit) {
+            out += "…";
+            break;
+        }
+        const std::size_t start = i;
+        const std::optional<char32_t> cp = decodeUtf8(text, i);
+        if (!cp) {
+            // A byte that starts no character is shown as it is, and the next one is read anew.
+            i = start + 1;
+            appendEscaped(out, static_cast<unsigned char>(text[start]));
+        } else if (*cp < 0x20 || *cp == 0x7F) {
+            appendEscaped(out, static_cast<unsigned char>(*cp));
+        } else {
+            out.append(text.substr(start, i - start));
+        }
+    }
+    return out;
+}
 
 std::string dateText(const CivilDate& date) {
     return twoDigits(date.day) + "/" + twoDigits(date.month) + "/" + decimal(date.year);

@@ -2,6 +2,8 @@
 // decimal texts, the dd/mm/yyyy date, and the Windows-1254 encoding of the text sheet file.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +26,15 @@ CivilDate localToday();
 // Day and month with two digits, the year unpadded: 05/03/2008.
 std::string dateText(const CivilDate& date);
 
-// UTF-8 to Windows-1254. Throws KalemtasError for a character the code page lacks.
+// One character of UTF-8 at text[i], advancing i; nothing for a malformed sequence (a stray
+// continuation byte, an overlong form, a surrogate, a code point past U+10FFFF, a cut one).
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& i);
+bool isValidUtf8(std::string_view text);
+
+// The text for a one-line message: control characters and bytes that start no character are
+// written as \n, \t, \xHH, and a text longer than `limit` characters is cut with "…".
+std::string shownText(std::string_view text, std::size_t limit = 40);
+
+// UTF-8 to Windows-1254. Throws KalemtasError for malformed UTF-8 and for a character the
+// code page lacks.
 std::string toWindows1254(std::string_view utf8);

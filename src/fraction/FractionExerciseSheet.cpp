@@ -14,9 +14,12 @@ void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, 
     if (kind == nullptr) {
         throw std::invalid_argument("no exercise kind '" + selection.exerciseKind + "'");
     }
+    prepared_ = selection;
     // The conversion kinds draw their own fractions, so any fraction kind does for them.
     FractionKind fractionKind = FractionKind::Proper;
-    if (kind->usesFractionKind) {
+    if (!kind->usesFractionKind) {
+        prepared_.fractionKind.clear(); // not part of what the sheet is
+    } else {
         const auto chosen = fractionKindFromText(selection.fractionKind);
         if (!chosen) {
             throw std::invalid_argument("no fraction kind '" + selection.fractionKind + "'");
@@ -32,6 +35,8 @@ void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, 
 void FractionExerciseSheet::applyHeader(const std::string& teacherName,
                                         const std::string& dateText) {
     applySheetHeader(page_, TemplateKind::Fraction, teacherName, dateText);
+    page_.title = report::sheetTitle("Kesir Alıştırmaları",
+                                     {prepared_.exerciseKind, prepared_.fractionKind}, dateText);
 }
 
 std::string FractionExerciseSheet::title() const {

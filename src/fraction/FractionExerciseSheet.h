@@ -28,7 +28,8 @@ public:
     // item, or a kind that needs a fraction kind without one; the window never passes those.
     // It asks nothing, so the dialogs are not used.
     void prepare(const FractionExerciseSelection& selection, Dialogs& dialogs, Random& random);
-    // The teacher and date cells (QRLabel53, QRLabel54).
+    // The teacher and date cells (QRLabel53, QRLabel54), and the page's title from the
+    // window's caption, the prepared kinds and the date.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     const ExerciseProblems& problems() const { return problems_; }
@@ -41,6 +42,7 @@ public:
     int columns() const;
 
 private:
+    FractionExerciseSelection prepared_; // the kind of the sheet, for its title
     ExerciseProblems problems_;
     report::Report page_;
 };

@@ -9,6 +9,7 @@ FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPa
 void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Dialogs&,
                                      Random& random) {
     FractionProblems.fill(FractionProblem{});
+    prepared_ = selection;
     if (const FractionOperationGenerator* generator = findFractionOperationGenerator(
             selection.operation, selection.kind, selection.denominators)) {
         for (int k = 1; k <= fractionProblemCount; ++k) {
@@ -21,6 +22,8 @@ void FractionOperationSheet::prepare(const FractionOperationSelection& selection
 void FractionOperationSheet::applyHeader(const std::string& teacherName,
                                          const std::string& dateText) {
     applySheetHeader(page_, TemplateKind::Fraction, teacherName, dateText);
+    page_.title = report::sheetTitle(
+        "Kalemtas Kesir", {prepared_.operation, prepared_.kind, prepared_.denominators}, dateText);
 }
 
 // Not laid out yet: the key pages come with the answer key's templates.

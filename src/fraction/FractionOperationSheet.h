@@ -27,7 +27,8 @@ public:
     // matches, leaving the problems empty) and copies the table into the page. It asks
     // nothing, so the dialogs are not used.
     void prepare(const FractionOperationSelection& selection, Dialogs& dialogs, Random& random);
-    // Teacher and date cells of the page.
+    // Teacher and date cells of the page, and its title from the window's caption, the
+    // prepared lists and the date.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     const FractionProblemTable& problems() const { return FractionProblems; }
@@ -38,6 +39,7 @@ public:
     std::vector<report::Report> keyPages() const;
 
 private:
+    FractionOperationSelection prepared_; // the kind of the sheet, for its title
     FractionProblemTable FractionProblems;
     report::Report page_;
 };

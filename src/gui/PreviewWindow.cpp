@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -83,6 +84,27 @@ PreviewWindow::PreviewWindow(std::vector<Report> pages, ReportPrinter printer, Q
     showPage(0);
 }
 
+// The keys of a print preview: Esc closes it, Ctrl+P prints as "Yazdır" does, and the zoom
+// keys of every viewer, whichever key carries "+" on the layout (or "=" beside it, as on
+// American keyboards); Ctrl+0 goes back to the whole page that the preview opened with.
+void PreviewWindow::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    const int key = event->key();
+    if (key == Qt::Key_Escape && !control) {
+        close();
+    } else if (event->matches(QKeySequence::Print)) {
+        printPages();
+    } else if (control && (key == Qt::Key_Plus || key == Qt::Key_Equal)) {
+        zoomIn();
+    } else if (control && key == Qt::Key_Minus) {
+        zoomOut();
+    } else if (control && key == Qt::Key_0) {
+        fitPage();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
 QPushButton* PreviewWindow::addButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, toolbar_);
     button->setObjectName(QString::fromLatin1(name));
@@ -149,17 +171,26 @@ void PreviewWindow::showPage(int index) {
     updatePage();
 }
 
+// Drawn only once the window is shown: before that the scroll area's size, and with it the
+// fitting zoom, is not yet known, and the page would be drawn twice.
 void PreviewWindow::updatePage() {
-    if (pages_.empty()) {
+    if (pages_.empty() || !isVisible()) {
         return;
     }
     if (fitting_) {
         zoom_ = fittingZoom();
     }
     const double ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(renderPage(pages_[current_], 96 * zoom_ * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    image_->setPixmap(pixmap);
+    const double dotsPerInch = 96 * zoom_ * ratio;
+    // A resize that leaves the fitting zoom as it was (the window is resized more than once
+    // as it opens) needs no new drawing.
+    if (current_ != shownPage_ || dotsPerInch != shownDotsPerInch_) {
+        QPixmap pixmap = QPixmap::fromImage(renderPage(pages_[current_], dotsPerInch));
+        pixmap.setDevicePixelRatio(ratio);
+        image_->setPixmap(pixmap);
+        shownPage_ = current_;
+        shownDotsPerInch_ = dotsPerInch;
+    }
     zoomLabel_->setText(QStringLiteral("%%1").arg(qRound(zoom_ * 100)));
 }
 

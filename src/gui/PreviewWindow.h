@@ -33,6 +33,7 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void zoomIn();
@@ -52,6 +53,8 @@ private:
     int current_ = 0;
     double zoom_ = 1;
     bool fitting_ = true;
+    int shownPage_ = -1; // the page and resolution of the image on show
+    double shownDotsPerInch_ = 0;
     QScrollArea* scroll_ = nullptr;
     QLabel* image_ = nullptr;
     QLabel* pageLabel_ = nullptr;

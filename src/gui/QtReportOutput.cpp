@@ -16,8 +16,8 @@ void QtReportOutput::Preview(const Report& page) {
     loop.exec();
 }
 
-void QtReportOutput::Print(const Report& page) {
-    printer_.print({page});
+void QtReportOutput::Print(const Report& page, int copies) {
+    printer_.print({page}, copies);
 }
 
 } // namespace report

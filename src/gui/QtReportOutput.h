@@ -1,5 +1,6 @@
 // Where the windows' finished pages go on screen and on paper: the preview window, and one
-// print job on the default printer. The printer and the message boxes can be handed in.
+// print job per copy on the system's printer. The printer and the message boxes can be
+// handed in.
 #pragma once
 
 #include "gui/ReportOutput.h"
@@ -9,14 +10,14 @@ namespace report {
 
 class QtReportOutput : public ReportOutput {
 public:
-    // The system's default printer; problems in a message box.
+    // The system's printer; problems in a message box.
     QtReportOutput() = default;
     explicit QtReportOutput(ReportPrinter printer);
 
     // Opens the preview window and runs a local event loop until it is closed; every other
     // window stays usable meanwhile.
     void Preview(const Report& page) override;
-    void Print(const Report& page) override;
+    void Print(const Report& page, int copies) override;
 
 private:
     ReportPrinter printer_;

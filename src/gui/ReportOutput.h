@@ -11,9 +11,9 @@ public:
     virtual ~ReportOutput() = default;
     // Shows the page and returns when its preview window is closed.
     virtual void Preview(const Report& page) = 0;
-    // One print job on the default printer, no dialog; with no usable printer it says so
-    // and prints nothing.
-    virtual void Print(const Report& page) = 0;
+    // One print job per copy on the system's printer, found once for all copies; with no
+    // usable printer it says so once and prints nothing.
+    virtual void Print(const Report& page, int copies) = 0;
 };
 
 } // namespace report

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -24,38 +25,13 @@ void setPaper(QPrinter& printer, const Report& page) {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-} // namespace
-
-ReportPrinter::ReportPrinter() : ReportPrinter(systemDefaultPrinter, showNoticeBox) {}
-
-ReportPrinter::ReportPrinter(PrinterSource printers, Notice notice)
-    : printers_(std::move(printers)), notice_(std::move(notice)) {}
-
-void ReportPrinter::notify(const QString& text) const {
-    notice_(text);
+// One print job of the pages on the printer; false when the printer refuses it.
+bool printJob(QPrinter& printer, const std::vector<Report>& pages) {
+    return paintPages(printer, pages, [&printer](const Report& page) { setPaper(printer, page); });
 }
 
-void ReportPrinter::print(const std::vector<Report>& pages) const {
-    if (pages.empty()) {
-        return;
-    }
-    std::unique_ptr<QPrinter> printer = printers_();
-    if (!printer) {
-        notify(QStringLiteral("Kullanılabilir bir yazıcı bulunamadı; kâğıt yazdırılmadı."));
-        return;
-    }
-    printer->setDocName(QString::fromStdString(pages.front().name));
-    printer->setCopyCount(1);
-    const bool printed =
-        paintPages(*printer, pages, [&printer](const Report& page) { setPaper(*printer, page); });
-    if (!printed) {
-        notify(QStringLiteral("'%1' yazıcısına yazdırılamadı; kâğıt yazdırılmadı.")
-                   .arg(printer->printerName()));
-    }
-}
-
-std::unique_ptr<QPrinter> systemDefaultPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+std::unique_ptr<QPrinter> openPrinter(const QString& name) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull()) {
         return nullptr;
     }
@@ -63,7 +39,82 @@ std::unique_ptr<QPrinter> systemDefaultPrinter() {
     if (!printer->isValid()) {
         return nullptr;
     }
+    // The printer's own default number of copies would multiply every job.
+    printer->setCopyCount(1);
     return printer;
+}
+
+bool askInPrintDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    // The sheet has one page and sets its own paper: only the printer, the copies and
+    // printing to a file are the teacher's to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+ReportPrinter::ReportPrinter() : ReportPrinter(systemPrinter, showNoticeBox) {}
+
+ReportPrinter::ReportPrinter(PrinterChooser chooser, Notice notice)
+    : chooser_(std::move(chooser)), notice_(std::move(notice)) {}
+
+void ReportPrinter::notify(const QString& text) const {
+    notice_(text);
+}
+
+void ReportPrinter::print(const std::vector<Report>& pages, int copies) const {
+    if (pages.empty() || copies < 1) {
+        return;
+    }
+    PrinterChoice choice = chooser_();
+    if (choice.cancelled) {
+        return;
+    }
+    if (!choice.printer) {
+        notify(noPrinterNotice());
+        return;
+    }
+    QPrinter& printer = *choice.printer;
+    printer.setDocName(QString::fromStdString(pages.front().documentTitle()));
+    for (int copy = 0; copy < copies; ++copy) {
+        if (!printJob(printer, pages)) {
+            // Told once: the next copies would fail alike.
+            notify(QStringLiteral("'%1' yazıcısına yazdırılamadı; kâğıt yazdırılmadı.")
+                       .arg(printer.printerName()));
+            return;
+        }
+    }
+}
+
+PrinterChoice choosePrinter(const InstalledPrinters& installed, const PrinterOpener& open,
+                            const PrintDialog& ask) {
+    if (installed.names.contains(installed.defaultName)) {
+        return {open(installed.defaultName)};
+    }
+    if (installed.names.size() == 1) {
+        return {open(installed.names.front())};
+    }
+    if (installed.names.isEmpty()) {
+        return {};
+    }
+    std::unique_ptr<QPrinter> printer = open(installed.names.front());
+    if (printer && !ask(*printer)) {
+        return {nullptr, true};
+    }
+    return {std::move(printer)};
+}
+
+PrinterChoice systemPrinter() {
+    return choosePrinter(
+        {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()}, openPrinter,
+        askInPrintDialog);
+}
+
+QString noPrinterNotice() {
+    return QStringLiteral("Kullanılabilir bir yazıcı bulunamadı; kâğıt yazdırılmadı.\n"
+                          "Kâğıdı, Bak düğmesiyle açılan önizlemedeki \"PDF Olarak Kaydet\" "
+                          "düğmesiyle PDF dosyası olarak kaydedebilirsiniz.");
 }
 
 void showNoticeBox(const QString& text) {

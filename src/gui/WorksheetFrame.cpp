@@ -3,6 +3,7 @@
 #include "common/GuardedPreparation.h"
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
+#include "gui/Keyboard.h"
 #include "gui/Panels.h"
 #include "gui/WindowChrome.h"
 
@@ -31,6 +32,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     button->setObjectName(name);
     button->setGeometry(box);
     button->setEnabled(false);
+    pressWithEnter(button);
     return button;
 }
 
@@ -82,6 +84,9 @@ QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText
     list->setGeometry(box);
     list->addItems(items);
     list->setCurrentIndex(-1);
+    // The frame's edits and buttons were made before the window's lists, which stand above
+    // them.
+    orderTabsTopToBottom(this);
     return list;
 }
 
@@ -99,13 +104,12 @@ void WorksheetFrame::previewSheet() {
     }
 }
 
-// One print job per page and copy; the printer is never asked for copies itself.
+// One print job per page and copy; the printer is never asked for copies itself, and it is
+// found, or found missing, once for all the copies of a page.
 void WorksheetFrame::printSheet() {
-    const std::vector<report::Report> pages = attached_.pages();
-    for (int copy = copies_(); copy > 0; --copy) {
-        for (const report::Report& page : pages) {
-            context.output.Print(page);
-        }
+    const int copies = copies_();
+    for (const report::Report& page : attached_.pages()) {
+        context.output.Print(page, copies);
     }
 }
 

@@ -41,7 +41,8 @@ public:
 
 protected:
     // A drop-down list that only offers its items, with nothing selected, and its label
-    // (named only where the window names its labels).
+    // (named only where the window names its labels). Tab reaches it in its place from the
+    // top of the window.
     QComboBox* addList(const QString& name, const QString& labelText, const QRect& box,
                        const QPoint& labelAt, const QStringList& items = {},
                        const QString& labelName = {});

@@ -31,6 +31,7 @@ void NumberSheet::prepare(const NumberSelection& selection, Dialogs& dialogs, Ra
 
 void NumberSheet::applyHeader(const std::string& teacherName, const std::string& dateText) {
     applySheetHeader(page_, TemplateKind::Number, teacherName, dateText);
+    page_.title = report::sheetTitle("Sayı Alıştırmaları", {selection_.kind}, dateText);
 }
 
 int NumberSheet::ReadDigitCount(Dialogs& dialogs) const {

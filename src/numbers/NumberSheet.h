@@ -25,7 +25,8 @@ public:
     // kind name equals selection.kind (none when nothing is chosen) and fills the sheet.
     // A refusal or a conversion error leaves the items empty and the cells as they were.
     void prepare(const NumberSelection& selection, Dialogs& dialogs, Random& random);
-    // The frame's header step on the teacher cell QRLabel53 and the date cell QRLabel54.
+    // The frame's header step on the teacher cell QRLabel53 and the date cell QRLabel54; the
+    // page's title from the window's caption, the prepared kind and the date.
     void applyHeader(const std::string& teacherName, const std::string& dateText);
 
     // The digit count of ComboBox3, corrected to 1 … 9 with an information message.

@@ -19,7 +19,7 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Kalemtas"));
-        writer.setTitle(QString::fromStdString(pages.front().name));
+        writer.setTitle(QString::fromStdString(pages.front().documentTitle()));
         const bool painted = paintPages(writer, pages, [&writer](const Report& page) {
             writer.setPageLayout(paperLayout(page));
         });

@@ -58,15 +58,24 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     }
 }
 
+// A line's width in report pixels: its pen width, but never less than one pixel of the device,
+// so that a line drawn without antialiasing at a small zoom does not fall between pixels.
+double lineWidth(const QPainter& painter, const Cell& cell, Qt::Orientation across) {
+    const QTransform scale = painter.combinedTransform();
+    const double dotsPerPixel = std::abs(across == Qt::Horizontal ? scale.m11() : scale.m22());
+    return std::max(double(cell.penWidth), 1 / dotsPerPixel);
+}
+
 // Frame lines lie inside the box along its right and bottom edges. The bottom line also runs
 // under any part of the text that overflows the box, so that a wide number stays underlined.
 void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text) {
-    const double width = cell.penWidth;
     if (cell.frame.right) {
+        const double width = lineWidth(painter, cell, Qt::Horizontal);
         painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()),
                          qtColor(cell.color));
     }
     if (cell.frame.bottom) {
+        const double width = lineWidth(painter, cell, Qt::Vertical);
         const double left = std::min(box.left(), text.left());
         const double right = std::max(box.right(), text.right());
         painter.fillRect(QRectF(left, box.bottom() - width, right - left, width),
@@ -76,8 +85,8 @@ void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRe
 
 // The part of a rich text's box that its text may use: inside its margins and off its right
 // frame line.
-QRectF textArea(const Cell& cell, const QRectF& box) {
-    const double rightLine = cell.frame.right ? cell.penWidth : 0;
+QRectF textArea(const QPainter& painter, const Cell& cell, const QRectF& box) {
+    const double rightLine = cell.frame.right ? lineWidth(painter, cell, Qt::Horizontal) : 0;
     return box.adjusted(cell.textMargin, 0, -(cell.textMargin + rightLine), 0);
 }
 
@@ -101,7 +110,7 @@ void drawRichText(QPainter& painter, const Cell& cell) {
         frameBox.setHeight(
             std::max(frameBox.height(), font.lineSpacing * double(cell.lines.size())));
     }
-    const QRectF box = textArea(cell, frameBox);
+    const QRectF box = textArea(painter, cell, frameBox);
     QRectF clip = box;
     clip.setBottom(inkBottom(cell, font, box));
     if (cell.overflows && cell.align != Align::Center) {
@@ -141,11 +150,12 @@ void drawLabel(QPainter& painter, const Cell& cell) {
 // A line of the cell's pen width through the middle of its box.
 void drawShape(QPainter& painter, const Cell& cell) {
     const QRectF box = toPixels(cell.box);
-    const double width = cell.penWidth;
     if (cell.kind == CellKind::HorizontalLine) {
+        const double width = lineWidth(painter, cell, Qt::Vertical);
         painter.fillRect(QRectF(box.left(), box.center().y() - width / 2, box.width(), width),
                          qtColor(cell.color));
     } else {
+        const double width = lineWidth(painter, cell, Qt::Horizontal);
         painter.fillRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
                          qtColor(cell.color));
     }

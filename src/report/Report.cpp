@@ -48,4 +48,28 @@ bool Report::has(std::string_view cellName) const {
     return findCell(cells, cellName) != nullptr;
 }
 
+std::string Report::documentTitle() const {
+    return title.empty() ? std::string("Kalemtas") : title;
+}
+
+std::string sheetTitle(std::string_view caption, const std::vector<std::string>& kind,
+                       std::string_view date) {
+    std::string kindText;
+    for (const std::string& part : kind) {
+        if (!part.empty()) {
+            kindText += (kindText.empty() ? "" : ", ") + part;
+        }
+    }
+    std::string title;
+    for (std::string_view part : {caption, std::string_view(kindText), date}) {
+        if (!part.empty()) {
+            if (!title.empty()) {
+                title += " - ";
+            }
+            title += part;
+        }
+    }
+    return title;
+}
+
 } // namespace report

@@ -102,6 +102,9 @@ struct PageSetup {
 class Report {
 public:
     std::string name; // "QuickRep1"
+    // What the sheet is, for the print job and the PDF: the window's caption, the kind and
+    // the date ("Tam Sayfa - Eldesiz Toplama - 05/03/2008"); empty before a preparation.
+    std::string title;
     PageSetup page;
     std::vector<Cell> cells;
 
@@ -110,6 +113,13 @@ public:
     Cell& cell(std::string_view name);
     const Cell& cell(std::string_view name) const;
     bool has(std::string_view name) const;
+    // The title, or the program's name for a page that has none; never the template's name,
+    // which tells the teacher nothing.
+    std::string documentTitle() const;
 };
+
+// Joins the caption, the non-empty parts of the kind and the date into a page's title.
+std::string sheetTitle(std::string_view caption, const std::vector<std::string>& kind,
+                       std::string_view date);
 
 } // namespace report

@@ -50,10 +50,17 @@ std::vector<std::string> prepareSideBySideLines(const SideBySideKind& kind,
 }
 
 void writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs,
-                          Random& random, const std::string& path) {
+                          Random& random, const std::string& path, const LineProgress& progress) {
     const SideBySideValues values = readSideBySideInputs(kind, inputs);
     TextSheetFile file(path);
-    drawSideBySideLines(kind, values, random,
-                        [&file](const std::string& line) { file.writeLine(line); });
+    int written = 0;
+    drawSideBySideLines(kind, values, random, [&](const std::string& line) {
+        file.writeLine(line);
+        // Asked every 4096 lines: often enough to answer within a blink, rarely enough to cost
+        // nothing.
+        if (progress && (++written % 4096 == 0 || written == values.count)) {
+            progress(written, values.count);
+        }
+    });
     file.commit();
 }

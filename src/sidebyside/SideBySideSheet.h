@@ -24,6 +24,8 @@ struct SideBySideInputs {
 inline constexpr const char* textSheetFileName = "Kalemtas.txt";
 
 using LineSink = std::function<void(const std::string& line)>;
+// Told how many of the lines are written so far; it may throw PreparationCancelled to stop.
+using LineProgress = std::function<void(int written, int count)>;
 
 // Reads the lists (ComboBox1, then ComboBox2), then the count, then the check box, as far
 // as the kind uses them. Throws ConversionError for a text that is not a number, then
@@ -38,6 +40,8 @@ void drawSideBySideLines(const SideBySideKind& kind, const SideBySideValues& val
 std::vector<std::string> prepareSideBySideLines(const SideBySideKind& kind,
                                                 const SideBySideInputs& inputs, Random& random);
 
-// One preparation written to the text file at `path`, whole or not at all.
+// One preparation written to the text file at `path`, whole or not at all: a failure or a
+// cancel leaves the previous file as it was.
 void writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs,
-                          Random& random, const std::string& path);
+                          Random& random, const std::string& path,
+                          const LineProgress& progress = {});

@@ -4,15 +4,19 @@
 #include "common/GuardedPreparation.h"
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
+#include "gui/Keyboard.h"
 #include "gui/ListTexts.h"
+#include "gui/PreparationProgress.h"
 #include "gui/WindowChrome.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -69,12 +73,6 @@ TFormKalemtasEski::TFormKalemtasEski(AppContext& appContext, QWidget* parent)
     fixSizeAndCentre(*this, size());
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    // Button1 is the window's default button: Enter in the count box presses it.
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] {
-        if (!Button1->isHidden()) {
-            Button1Click();
-        }
-    });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     FormCreate();
     Timer1->start();
@@ -122,12 +120,18 @@ void TFormKalemtasEski::buildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3000);
+    orderTabsTopToBottom(this);
 }
 
 void TFormKalemtasEski::buildMenu() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     QMenu* exercises = MainMenu1->addMenu(QStringLiteral("&İşlemler"));
+    // The underlined İ is Alt+Shift+I on a Turkish keyboard and missing on most others, so
+    // Alt+I opens the menu as well.
+    auto* openExercises = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
+    connect(openExercises, &QShortcut::activated, this,
+            [this, exercises] { MainMenu1->setActiveAction(exercises->menuAction()); });
     for (std::string_view group : sideBySideGroups()) {
         QMenu* groupMenu = exercises->addMenu(qt(group));
         for (const SideBySideKind& kind : sideBySideKinds()) {
@@ -152,6 +156,17 @@ void TFormKalemtasEski::buildMenu() {
         item->setObjectName(qt(topics[i].item));
         connect(item, &QAction::triggered, this, handlers[i]);
     }
+}
+
+// Button1 is the window's default button, as in a dialog: Enter that the focused input does
+// not use itself prepares, from the count box, either list or the check box alike.
+void TFormKalemtasEski::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !Button1->isHidden() && Button1->isEnabled()) {
+        Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFormKalemtasEski::FormCreate() {
@@ -192,8 +207,11 @@ void TFormKalemtasEski::Button1Click() {
     }
     // The whole path, so that a failure tells the teacher which folder it is in.
     const std::string path = std::filesystem::absolute(textSheetFileName).string();
-    if (!prepareGuarded(context_.dialogs, [this, kind, &path] {
-            writeSideBySideSheet(*kind, inputs(), context_.random, path);
+    PreparationProgress progress(this, QStringLiteral("Ödev hazırlanıyor…"));
+    if (!prepareGuarded(context_.dialogs, [this, kind, &path, &progress] {
+            writeSideBySideSheet(
+                *kind, inputs(), context_.random, path,
+                [&progress](int done, int count) { progress.report(done, count); });
         })) {
         return;
     }

@@ -54,6 +54,9 @@ public:
     void Webadresleri1Click();
     void Timer1Timer();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FormCreate();
     void buildControls();

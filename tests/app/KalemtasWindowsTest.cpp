@@ -2,6 +2,7 @@
 #include "app/ReleaseDate.h"
 #include "gui/DropDownList.h"
 #include "support/ClockSeed.h"
+#include "support/Keys.h"
 #include "support/ListRoom.h"
 #include "support/TestContext.h"
 
@@ -230,4 +231,138 @@ TEST(KalemtasWindows, EveryChosenItemIsShownWholeInItsClosedList) {
         });
         EXPECT_EQ(cut, std::set<std::string>{});
     }
+}
+
+namespace {
+
+// One choice of the teacher's in a window's drop-down list.
+struct ListChoice {
+    const char* list;
+    const char* item;
+};
+
+void chooseIn(QWidget* window, const std::vector<ListChoice>& choices) {
+    for (const ListChoice& c : choices) {
+        auto* list = window->findChild<QComboBox*>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr) << c.list;
+        const int index = list->findText(QString::fromUtf8(c.item));
+        ASSERT_GE(index, 0) << c.item;
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+}
+
+} // namespace
+
+// The print job says what the sheet is: the window's caption, the kind it was prepared with
+// (a list changed afterwards does not rename it) and the date as the sheet shows it.
+TEST(KalemtasWindows, EveryPrintedSheetIsNamedByItsWindowItsKindAndItsDate) {
+    const struct {
+        std::unique_ptr<QWidget> KalemtasWindows::*window;
+        const char* buttons; // "ButtonKesir" or "Button"
+        std::vector<ListChoice> choices;
+        const char* date; // typed into Edit2, or none
+        std::vector<ListChoice> afterPreparing;
+        const char* title;
+    } cases[] = {
+        {&KalemtasWindows::FormKalemtasAltAltaTamSayfa,
+         "Button",
+         {{"ComboBox1", "Toplama"}, {"ComboBox2", "Eldesiz Toplama"}},
+         nullptr,
+         {{"ComboBox2", "Eldeli Toplama (Basit)"}},
+         "Tam Sayfa - Toplama, Eldesiz Toplama - 05/03/2008"},
+        {&KalemtasWindows::FormKalemtasAltAlta,
+         "Button",
+         {{"ComboBox1", "Bölme"}, {"ComboBox2", "Temel bölme (2-3. sınıf)"}},
+         "12/04/2009",
+         {},
+         "Yarım Sayfa - Bölme, Temel bölme (2-3. sınıf) - 12/04/2009"},
+        {&KalemtasWindows::FormKalemtasKesir,
+         "ButtonKesir",
+         {{"ComboBox1", "Çıkarma"},
+          {"ComboBox2", "Tam Sayılı Kesir"},
+          {"ComboBox3", "Paydaları Farklı"}},
+         nullptr,
+         {},
+         "Kalemtas Kesir - Çıkarma, Tam Sayılı Kesir, Paydaları Farklı - 05/03/2008"},
+        {&KalemtasWindows::FormKalemtasKesirAlistirma,
+         "ButtonKesir",
+         {{"ComboBox1", "Sadeleştirme"}, {"ComboBox2", "Basit Kesir"}},
+         nullptr,
+         {},
+         "Kesir Alıştırmaları - Sadeleştirme, Basit Kesir - 05/03/2008"},
+        {&KalemtasWindows::FormKalemtasSayilar,
+         "Button",
+         {{"ComboBox1", "Karşılaştırma"}},
+         "",
+         {{"ComboBox2", "Tek Sütun"}},
+         "Sayı Alıştırmaları - Karşılaştırma"},
+    };
+    for (const auto& c : cases) {
+        Started s;
+        QWidget* window = (s.windows.*c.window).get();
+        SCOPED_TRACE(window->objectName().toStdString());
+        chooseIn(window, c.choices);
+        if (c.date != nullptr) {
+            window->findChild<QLineEdit*>("Edit2")->setText(QString::fromUtf8(c.date));
+        }
+        window->findChild<QPushButton*>(QString::fromLatin1(c.buttons) + "Hazirla")->click();
+        chooseIn(window, c.afterPreparing);
+        auto* print = window->findChild<QPushButton*>(QString::fromLatin1(c.buttons) + "Yazdir");
+        ASSERT_TRUE(print->isEnabled());
+        print->click();
+        ASSERT_EQ(s.t.output.printed.size(), 1u);
+        EXPECT_EQ(s.t.output.printed[0].documentTitle(), c.title);
+        EXPECT_TRUE(
+            s.t.output.printed[0].documentTitle().starts_with(window->windowTitle().toStdString()));
+    }
+}
+
+// Tab follows each window from top to bottom: the lists, the teacher and date edits (and in
+// the number window the copies below them), then the buttons from left to right.
+TEST(KalemtasWindows, TabFollowsEveryWindowFromTopToBottom) {
+    const char* columnWindow =
+        "ComboBox1, ComboBox2, Edit1, Edit2, ButtonHazirla, ButtonBak, ButtonYazdir";
+    const char* fractionWindow = "ComboBox1, ComboBox2, ComboBox3, Edit1, Edit2, "
+                                 "ButtonKesirHazirla, ButtonKesirBak, ButtonKesirYazdir";
+    const struct {
+        std::unique_ptr<QWidget> KalemtasWindows::*window;
+        const char* order;
+    } cases[] = {
+        {&KalemtasWindows::FormKalemtasAltAltaTamSayfa, columnWindow},
+        {&KalemtasWindows::FormKalemtasAltAlta, columnWindow},
+        {&KalemtasWindows::FormKalemtasKesir, fractionWindow},
+        {&KalemtasWindows::FormKalemtasKesirAlistirma, fractionWindow},
+        {&KalemtasWindows::FormKalemtasSayilar,
+         "ComboBox1, ComboBox3, ComboBox2, Edit1, Edit2, "
+         "ComboBox4, ButtonHazirla, ButtonBak, ButtonYazdir"},
+        {&KalemtasWindows::FormKalemtasEski, "Edit1, ComboBox1, ComboBox2, CheckBox1, Button1"},
+    };
+    Started s;
+    for (const auto& c : cases) {
+        QWidget* window = (s.windows.*c.window).get();
+        EXPECT_EQ(tabOrder(window), c.order) << window->objectName().toStdString();
+    }
+    EXPECT_EQ(tabOrder(s.windows.FormKalemtasAna.get()),
+              "Button1Sinif, ButtonSayilar, ButtonKesir, ButtonKAlistirma, ButtonEski, "
+              "ButtonYeni, ButtonHakkinda, Tikla");
+}
+
+// Tab really walks that way: the number window opens with the focus on its first list, and
+// Tab goes down from there.
+TEST(KalemtasWindows, TabKeyMovesDownTheNumberWindow) {
+    Started s;
+    QWidget* window = s.windows.FormKalemtasSayilar.get();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_NE(window->focusWidget(), nullptr);
+    QStringList reached{window->focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        reached << window->focusWidget()->objectName();
+    }
+    // The buttons are off until a sheet is prepared, so Tab passes them by.
+    EXPECT_EQ(reached.join(", ").toStdString(),
+              "ComboBox1, ComboBox3, ComboBox2, Edit1, Edit2, ComboBox4");
 }

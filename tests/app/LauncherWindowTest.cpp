@@ -2,6 +2,7 @@
 #include "BuildInfo.h"
 #include "app/KalemtasWindows.h"
 #include "app/ReleaseDate.h"
+#include "support/Keys.h"
 #include "support/TestContext.h"
 #include "support/WindowChromeCheck.h"
 
@@ -118,4 +119,16 @@ TEST(Launcher, InformationButtonsShowTheirSignedMessages) {
     t.dialogs.messages.clear();
     launcher.Tikla->click();
     EXPECT_NE(t.dialogs.messages.front().find('?'), std::string::npos);
+}
+
+// Enter presses the focused button, as on Windows.
+TEST(Launcher, EnterPressesTheFocusedButton) {
+    TestContext t;
+    TFormKalemtasAna launcher(t.context);
+    for (const Control& c : buttons) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            EXPECT_EQ(pressesByKey(button(launcher, c.name), key), 1) << c.name << " " << key;
+        }
+    }
+    EXPECT_EQ(t.dialogs.messages.size(), 4u); // "Hakkında" and "Tıkla!", twice each
 }

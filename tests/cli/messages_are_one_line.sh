@@ -26,6 +26,18 @@ expect_one_line 2
 expect_one_line 1 tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama" --cevap abc
 expect_one_line 1 sayi-alistirmalari --islem "Sayı Yuvarlama" --basamak 1 --format pdf \
     --output "$work/none.pdf"
+# Texts from outside: a line feed or a long answer is shown escaped and cut, on one line; a
+# name or date that is not UTF-8 is refused before anything is prepared.
+expect_one_line 1 tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama" --cevap "$(printf '3\nx')"
+expect_one_line 1 tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama" \
+    --cevap "$(head -c 100000 /dev/zero | tr '\0' 7)x"
+expect_one_line 2 tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama" --seed "$(printf '1\n2')"
+expect_one_line 2 tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama" \
+    --ogretmen "$(printf 'Ay\376e')"
+expect_one_line 2 tam-sayfa --islem Toplama --ozellik "Eldesiz Toplama" --tarih "$(printf '\300\200')"
+if [ "$(wc -c <"$work/err")" -gt 200 ]; then
+    echo "a refused text is echoed whole:"; cat "$work/err"; exit 1
+fi
 
 env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM "$sheet" kesirler --islem Toplama \
     --tam-basit "Basit Kesir" --payda "Paydaları Eşit" --seed 1 --format pdf \

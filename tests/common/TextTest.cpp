@@ -41,3 +41,45 @@ TEST(Windows1254, EncodesTurkishLettersAndTheDivisionSign) {
     EXPECT_EQ(toWindows1254("ğĞıİşŞçÇöÖüÜ"), "\xF0\xD0\xFD\xDD\xFE\xDE\xE7\xC7\xF6\xD6\xFC\xDC");
     EXPECT_THROW(toWindows1254("€→"), KalemtasError);
 }
+
+TEST(Text, TheEncoderRefusesMalformedUtf8) {
+    for (const char* malformed : {"\x80",
+                                  "a\x80"
+                                  "b",
+                                  "\xC0\x80", "\xC3", "\xE2\x82", "\xED\xA0\x80",
+                                  "\xF4\x90\x80\x80", "\xF0\x82\x82\xAC", "\xE0\x80\xAF", "\xFE"}) {
+        SCOPED_TRACE(shownText(malformed));
+        EXPECT_FALSE(isValidUtf8(malformed));
+        EXPECT_THROW(toWindows1254(malformed), KalemtasError);
+    }
+    EXPECT_TRUE(isValidUtf8("ğĞıİşŞçÇöÖüÜ €→"));
+    EXPECT_EQ(toWindows1254(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
+TEST(Text, ShownTextIsOneLineWithControlsEscapedAndLongTextsCut) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"3\n", "3\\n"},
+        {"a\tb\rc", "a\\tb\\rc"},
+        {"bir\x80iki", "bir\\x80iki"},
+        {"\x01", "\\x01"},
+        {"Öğretmen", "Öğretmen"},
+        {std::string(45, 'x'), std::string(40, 'x') + "…"},
+        {std::string(20, 'x') + std::string(30, '\n'), std::string(20, 'x') +
+                                                           [] {
+                                                               std::string s;
+                                                               for (int i = 0; i < 20; ++i) {
+                                                                   s += "\\n";
+                                                               }
+                                                               return s;
+                                                           }() +
+                                                           "…"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(shownText(text), shown);
+    }
+    EXPECT_EQ(ConversionError("3\n").what(), std::string("'3\\n' is not a valid integer value"));
+    const std::string longAnswer(100000, '7');
+    const std::string message = ConversionError(longAnswer + "x").what();
+    EXPECT_LT(message.size(), 100u);
+    EXPECT_EQ(message, "'" + std::string(40, '7') + "…' is not a valid integer value");
+}

@@ -1,5 +1,6 @@
-// Preview and printing: one job per print on the chosen printer, a notice when there is none,
-// and a preview window that waits for its closing without blocking the other windows.
+// Preview and printing: one job per copy on the chosen printer, one notice a press when there
+// is none, the printer found as the system allows, and a preview window that waits for its
+// closing without blocking the other windows.
 #include "gui/QtReportOutput.h"
 #include "gui/PreviewWindow.h"
 #include "report/SheetFrame.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -35,17 +38,99 @@ report::Report sheet(TemplateKind kind, const char* number) {
     return page;
 }
 
+// One print job as the counting printer saw it.
+struct PrintJob {
+    std::string name;
+    int pages = 0;
+};
+
+// A printer that paints nowhere and notes, for each print job, its name and how many pages
+// it had. Qt lets a printer be given engines of its own for this.
+class JobCountingPrinter : public QPrinter {
+public:
+    explicit JobCountingPrinter(std::vector<PrintJob>& jobs) : engine_(jobs) {
+        setEngines(&engine_, &engine_);
+    }
+
+private:
+    class Engine : public QPaintEngine, public QPrintEngine {
+    public:
+        explicit Engine(std::vector<PrintJob>& jobs)
+            : QPaintEngine(QPaintEngine::AllFeatures), jobs_(jobs) {}
+        bool begin(QPaintDevice*) override {
+            jobs_.push_back({properties_.value(PPK_DocumentName).toString().toStdString(), 1});
+            state_ = QPrinter::Active;
+            return true;
+        }
+        bool end() override {
+            state_ = QPrinter::Idle;
+            return true;
+        }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override {}
+        Type type() const override { return QPaintEngine::User; }
+
+        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+            properties_[key] = value;
+        }
+        QVariant property(PrintEnginePropertyKey key) const override {
+            return properties_.value(key);
+        }
+        bool newPage() override {
+            ++jobs_.back().pages;
+            return true;
+        }
+        bool abort() override { return false; }
+        int metric(QPaintDevice::PaintDeviceMetric metric) const override {
+            switch (metric) {
+            case QPaintDevice::PdmWidth:
+                return 794; // A4 at 96 dots per inch
+            case QPaintDevice::PdmHeight:
+                return 1123;
+            case QPaintDevice::PdmWidthMM:
+                return 210;
+            case QPaintDevice::PdmHeightMM:
+                return 297;
+            case QPaintDevice::PdmNumColors:
+                return 256;
+            case QPaintDevice::PdmDepth:
+                return 32;
+            case QPaintDevice::PdmDevicePixelRatio:
+                return 1;
+            case QPaintDevice::PdmDevicePixelRatioScaled:
+                return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 96; // the resolutions
+            }
+        }
+        QPrinter::PrinterState printerState() const override { return state_; }
+
+    private:
+        std::vector<PrintJob>& jobs_;
+        QHash<int, QVariant> properties_;
+        QPrinter::PrinterState state_ = QPrinter::Idle;
+    };
+
+    Engine engine_;
+};
+
 // A printer that writes each job to its own PDF file, and the notices it was given.
 class PrinterFixture : public ::testing::Test {
 protected:
     report::ReportPrinter pdfPrinter() {
         return report::ReportPrinter(
             [this] {
+                ++chooserCalls_;
                 auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
                 printer->setOutputFormat(QPrinter::PdfFormat);
                 printer->setOutputFileName(jobPath(jobs_.size()));
                 jobs_.push_back(printer->outputFileName().toStdString());
-                return printer;
+                return report::PrinterChoice{std::move(printer)};
             },
             [this](const QString& text) { notices_.push_back(text.toStdString()); });
     }
@@ -53,7 +138,16 @@ protected:
         return report::ReportPrinter(
             [this] {
                 ++noPrinterAsks_;
-                return std::unique_ptr<QPrinter>();
+                return report::PrinterChoice{};
+            },
+            [this](const QString& text) { notices_.push_back(text.toStdString()); });
+    }
+    // Every press finds the one counting printer.
+    report::ReportPrinter countingPrinter() {
+        return report::ReportPrinter(
+            [this] {
+                ++chooserCalls_;
+                return report::PrinterChoice{std::make_unique<JobCountingPrinter>(countedJobs_)};
             },
             [this](const QString& text) { notices_.push_back(text.toStdString()); });
     }
@@ -64,12 +158,14 @@ protected:
     std::vector<std::string> jobs_;
     std::vector<std::string> notices_;
     int noPrinterAsks_ = 0;
+    int chooserCalls_ = 0;
+    std::vector<PrintJob> countedJobs_;
 };
 
 TEST_F(PrinterFixture, EachPrintIsOneJobOfOnePageOnItsPaper) {
     report::QtReportOutput output(pdfPrinter());
-    output.Print(sheet(TemplateKind::A5Column, "4567"));
-    output.Print(sheet(TemplateKind::A4Column, "8912"));
+    output.Print(sheet(TemplateKind::A5Column, "4567"), 1);
+    output.Print(sheet(TemplateKind::A4Column, "8912"), 1);
 
     ASSERT_EQ(jobs_.size(), 2u);
     const struct {
@@ -89,10 +185,124 @@ TEST_F(PrinterFixture, EachPrintIsOneJobOfOnePageOnItsPaper) {
 
 TEST_F(PrinterFixture, WithoutAPrinterItSaysSoAndPrintsNothing) {
     report::QtReportOutput output(noPrinter());
-    output.Print(sheet(TemplateKind::A4Column, "4567"));
+    output.Print(sheet(TemplateKind::A4Column, "4567"), 1);
     EXPECT_EQ(noPrinterAsks_, 1);
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_THAT(notices_[0], HasSubstr("yazıcı bulunamadı"));
+}
+
+// The number window prints once per copy: the printer is found once, each copy is a job of
+// its own, and every job is named by what the sheet is, not by its template.
+TEST_F(PrinterFixture, CopiesAreJobsOfTheirOwnOnThePrinterFoundOnce) {
+    report::Report page = sheet(TemplateKind::Number, "4567");
+    page.title = "Sayı Alıştırmaları - Sayı Okuma - 05/03/2008";
+    for (const int copies : {1, 3, 20}) {
+        SCOPED_TRACE(copies);
+        chooserCalls_ = 0;
+        countedJobs_.clear();
+        report::QtReportOutput output(countingPrinter());
+        output.Print(page, copies);
+        EXPECT_EQ(chooserCalls_, 1);
+        ASSERT_EQ(countedJobs_.size(), static_cast<std::size_t>(copies));
+        for (const PrintJob& job : countedJobs_) {
+            EXPECT_EQ(job.pages, 1);
+            EXPECT_EQ(job.name, page.title);
+        }
+    }
+    EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(PrinterFixture, WithoutAPrinterOneNoticeAPressPointsToSavingAsPdf) {
+    for (const int copies : {1, 3, 20}) {
+        SCOPED_TRACE(copies);
+        noPrinterAsks_ = 0;
+        notices_.clear();
+        report::QtReportOutput output(noPrinter());
+        output.Print(sheet(TemplateKind::Number, "4567"), copies);
+        EXPECT_EQ(noPrinterAsks_, 1);
+        ASSERT_EQ(notices_.size(), 1u);
+        EXPECT_THAT(notices_[0], HasSubstr("yazıcı bulunamadı"));
+        EXPECT_THAT(notices_[0], HasSubstr("Bak düğmesiyle açılan önizleme"));
+        EXPECT_THAT(notices_[0], HasSubstr("PDF"));
+    }
+}
+
+TEST_F(PrinterFixture, ACancelledPrintDialogPrintsNothingAndSaysNothing) {
+    int asks = 0;
+    report::QtReportOutput output(report::ReportPrinter(
+        [&] {
+            ++asks;
+            return report::PrinterChoice{nullptr, true};
+        },
+        [this](const QString& text) { notices_.push_back(text.toStdString()); }));
+    output.Print(sheet(TemplateKind::Number, "4567"), 20);
+    EXPECT_EQ(asks, 1);
+    EXPECT_TRUE(notices_.empty());
+}
+
+// The job's name becomes the PDF's title when the printer writes a file.
+TEST_F(PrinterFixture, ThePrintJobIsNamedByTheSheetsTitle) {
+    const struct {
+        const char* title;
+        const char* expected;
+    } cases[] = {{"Tam Sayfa - Toplama, Eldesiz Toplama - 05/03/2008",
+                  "Tam Sayfa - Toplama, Eldesiz Toplama - 05/03/2008"},
+                 {"", "Kalemtas"}};
+    report::QtReportOutput output(pdfPrinter());
+    for (const auto& c : cases) {
+        report::Report page = sheet(TemplateKind::A4Column, "4567");
+        page.title = c.title;
+        output.Print(page, 1);
+        EXPECT_EQ(pdf_tools::title(jobs_.back()), c.expected);
+    }
+}
+
+// Which printer a press finds: the default; with none set, the only one, or the one picked in
+// the print dialog; nothing when there is none or it cannot be used.
+TEST(ChoosePrinter, TakesTheDefaultTheOnlyOneOrAsks) {
+    enum class Outcome { Printer, None, Cancelled };
+    const struct {
+        QStringList names;
+        QString defaultName;
+        bool opens;   // whether the printer can be used
+        bool accepts; // what the teacher does in the dialog
+        const char* opened;
+        bool asked;
+        Outcome outcome;
+    } cases[] = {
+        {{}, "", true, true, "", false, Outcome::None},
+        {{"Ofis"}, "", true, true, "Ofis", false, Outcome::Printer},
+        {{"Ofis"}, "Ofis", true, true, "Ofis", false, Outcome::Printer},
+        {{"Ofis", "Sınıf"}, "Sınıf", true, true, "Sınıf", false, Outcome::Printer},
+        {{"Ofis", "Sınıf"}, "", true, true, "Ofis", true, Outcome::Printer},
+        {{"Ofis", "Sınıf"}, "", true, false, "Ofis", true, Outcome::Cancelled},
+        // A default that was removed counts as none.
+        {{"Ofis", "Sınıf"}, "Eski", true, true, "Ofis", true, Outcome::Printer},
+        {{"Ofis"}, "Ofis", false, true, "Ofis", false, Outcome::None},
+        {{"Ofis", "Sınıf"}, "", false, true, "Ofis", false, Outcome::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.join(',').toStdString() + " / " + c.defaultName.toStdString());
+        QStringList opened;
+        const QPrinter* shownInDialog = nullptr;
+        report::PrinterChoice choice = report::choosePrinter(
+            {c.names, c.defaultName},
+            [&](const QString& name) {
+                opened << name;
+                return c.opens ? std::make_unique<QPrinter>() : nullptr;
+            },
+            [&](QPrinter& printer) {
+                shownInDialog = &printer;
+                return c.accepts;
+            });
+        EXPECT_EQ(opened.join(',').toStdString(), c.opened);
+        EXPECT_EQ(shownInDialog != nullptr, c.asked);
+        EXPECT_EQ(choice.cancelled, c.outcome == Outcome::Cancelled);
+        EXPECT_EQ(choice.printer != nullptr, c.outcome == Outcome::Printer);
+        if (c.asked && choice.printer) {
+            EXPECT_EQ(choice.printer.get(), shownInDialog) << "the printer chosen in the dialog";
+        }
+    }
 }
 
 // Runs `during` inside the preview's own event loop, then closes the preview.
@@ -200,6 +410,51 @@ TEST_F(PrinterFixture, PreviewZoomsInAndOut) {
         button(window, "fitPage")->click();
         EXPECT_DOUBLE_EQ(window.zoom(), fitted);
     });
+}
+
+TEST_F(PrinterFixture, PreviewFollowsTheKeysOfAPrintPreview) {
+    report::PreviewWindow window({sheet(TemplateKind::A4Column, "4567")}, pdfPrinter());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const double fitted = window.zoom();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double zoom; // 0: the fitting zoom
+    } steps[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, 0.75},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_Equal, Qt::ControlModifier, 1.25},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 1.5},
+        {Qt::Key_Minus, Qt::ControlModifier, 1.25},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1},
+        {Qt::Key_0, Qt::ControlModifier, 0},
+        {Qt::Key_Minus, Qt::ControlModifier, 0.5},
+        {Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier, 0},
+        {Qt::Key_Plus, Qt::NoModifier, 0},
+    };
+    ASSERT_GT(fitted, 0.5);
+    ASSERT_LT(fitted, 0.75);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(QKeySequence(int(step.modifiers) | step.key).toString().toStdString());
+        QTest::keyClick(&window, step.key, step.modifiers);
+        EXPECT_DOUBLE_EQ(window.zoom(), step.zoom == 0 ? fitted : step.zoom);
+    }
+
+    // From a focused button as well: the keys reach the window from any of its controls.
+    QPushButton* focused = button(window, "zoomIn");
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus();
+    EXPECT_TRUE(jobs_.empty());
+    QTest::keyClick(focused, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(jobs_.size(), 1u) << "Ctrl+P prints as Yazdır does";
+    EXPECT_THAT(pdf_tools::text(jobs_[0]), HasSubstr("4567"));
+
+    bool closed = false;
+    QObject::connect(&window, &report::PreviewWindow::closed, [&] { closed = true; });
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(PrinterFixture, PreviewPrintsAndSavesThePage) {

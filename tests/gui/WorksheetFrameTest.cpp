@@ -1,5 +1,6 @@
 #include "gui/WorksheetFrame.h"
 #include "common/Errors.h"
+#include "support/Keys.h"
 #include "support/TestContext.h"
 
 #include <QComboBox>
@@ -135,6 +136,33 @@ TEST(WorksheetFrame, EachWindowStartsWithItsFrame) {
             EXPECT_TRUE(frame.rect().contains(child->geometry()))
                 << child->objectName().toStdString();
         }
+    }
+}
+
+// Enter presses the focused button, as on Windows; in Qt only dialogs do that by themselves.
+TEST(WorksheetFrame, EnterPressesTheFocusedButton) {
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.className);
+        AttachedFrame a(w.layout);
+        Frame& frame = a.frame;
+        // Enter in an edit presses nothing.
+        QSignalSpy clicked(frame.prepareButton, &QPushButton::clicked);
+        pressOnFocused(frame.Edit1, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 0);
+
+        const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+        for (const Qt::Key key : keys) {
+            EXPECT_EQ(pressesByKey(frame.prepareButton, key), 1) << key;
+        }
+        EXPECT_EQ(a.sheet.headers.size(), std::size(keys));
+        for (QPushButton* b : {frame.lookButton, frame.printButton}) {
+            ASSERT_TRUE(b->isEnabled());
+            for (const Qt::Key key : keys) {
+                EXPECT_EQ(pressesByKey(b, key), 1) << b->objectName().toStdString() << " " << key;
+            }
+        }
+        EXPECT_EQ(a.t.output.previews.size(), std::size(keys));
+        EXPECT_EQ(a.t.output.printed.size(), std::size(keys));
     }
 }
 

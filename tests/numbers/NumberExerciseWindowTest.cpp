@@ -1,5 +1,6 @@
 #include "numbers/NumberExerciseWindow.h"
 #include "NumberModel.h"
+#include "gui/QtReportOutput.h"
 #include "numbers/ArialMetrics.h"
 #include "numbers/NumberPageLayout.h"
 #include "render/ReportFonts.h"
@@ -162,6 +163,42 @@ TEST(NumberExerciseWindow, PrintSendsOneJobPerCopyAndLookOnePreview) {
         EXPECT_EQ(t.output.previews.size(), 1u);
         EXPECT_EQ(t.output.printed.size(), c.jobs);
     }
+}
+
+// The copies of one press are one call to the output, which finds the printer once: with no
+// printer at all the teacher reads one message, not one per copy.
+TEST(NumberExerciseWindow, WithoutAPrinterAPressGivesOneMessageWhateverTheCopies) {
+    for (const char* copies : {"1", "3", "20"}) {
+        SCOPED_TRACE(copies);
+        TestContext t;
+        int printerSearches = 0;
+        std::vector<QString> notices;
+        report::QtReportOutput output(report::ReportPrinter(
+            [&] {
+                ++printerSearches;
+                return report::PrinterChoice{};
+            },
+            [&](const QString& text) { notices.push_back(text); }));
+        AppContext context{t.random, t.dialogs, output, t.context.today, t.context.openFile};
+        TFormKalemtasSayilar w(context);
+        choose(w.ComboBox1, "Sayı Okuma");
+        w.prepareButton->click();
+        choose(w.ComboBox4, copies);
+        w.printButton->click();
+        EXPECT_EQ(printerSearches, 1);
+        EXPECT_EQ(notices.size(), 1u);
+    }
+}
+
+TEST(NumberExerciseWindow, APressIsOneCallForAllItsCopies) {
+    TestContext t;
+    TFormKalemtasSayilar w(t.context);
+    choose(w.ComboBox1, "Sayı Okuma");
+    w.prepareButton->click();
+    choose(w.ComboBox4, "20");
+    w.printButton->click();
+    EXPECT_EQ(t.output.printCalls, 1);
+    EXPECT_EQ(t.output.printed.size(), 20u);
 }
 
 // A refused rounding sheet draws nothing, fills nothing and leaves the buttons alone: after a

@@ -61,6 +61,30 @@ TEST(PdfWriter, EachPageHasItsOwnExactPaperSize) {
     }
 }
 
+// The title says what the sheet is, in Turkish; a page without one is named by the program,
+// never by its template ("QuickRep1").
+TEST(PdfWriter, TheTitleIsTheFirstPagesTitle) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* expected;
+    } cases[] = {
+        {"Kesir Alıştırmaları - Sadeleştirme, Basit Kesir - 05/03/2008", "Başka",
+         "Kesir Alıştırmaları - Sadeleştirme, Basit Kesir - 05/03/2008"},
+        {"", "Başka", "Kalemtas"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::string path = pathIn(dir, "sheet.pdf");
+        report::Report first = pageWithNumbers(TemplateKind::A4Column);
+        first.title = c.first;
+        report::Report second = pageWithNumbers(TemplateKind::A5Column);
+        second.title = c.second;
+        report::writePdf({first, second}, path);
+        EXPECT_EQ(pdf_tools::title(path), c.expected);
+    }
+}
+
 TEST(PdfWriter, EmbedsEveryFontAndKeepsTheTurkishText) {
     QTemporaryDir dir;
     const std::string path = pathIn(dir, "sheet.pdf");

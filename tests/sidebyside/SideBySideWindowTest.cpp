@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "gui/DropDownList.h"
 #include "sidebyside/TextSheetFile.h"
+#include "support/Keys.h"
 #include "support/ListChoice.h"
 #include "support/ListRoom.h"
 #include "support/TestContext.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -367,6 +369,66 @@ TEST_F(SideBySideWindow, EnterInTheCountBoxPrepares) {
     EXPECT_FALSE(contents("Kalemtas.txt").empty());
 }
 
+// "Ödev Hazırla >>" is the window's default button: Enter prepares from every input, as in a
+// dialog, but only while the button is shown.
+TEST_F(SideBySideWindow, EnterPreparesFromEveryInput) {
+    chooseKind(w, "Bölme", "Temel bölme (başlangıç veya 2-3. sınıf)");
+    w.Edit1->setText("3");
+    select(w.ComboBox1, "5");
+    select(w.ComboBox2, "4");
+    QWidget* const inputs[] = {w.Edit1, w.ComboBox1, w.ComboBox2, w.CheckBox1, w.Button1};
+    std::size_t prepared = 0;
+    for (QWidget* input : inputs) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(input->objectName().toStdString() + " " + std::to_string(key));
+            pressOnFocused(input, key);
+            EXPECT_EQ(t.opened.size(), ++prepared);
+        }
+    }
+    EXPECT_TRUE(t.dialogs.errors.empty());
+    // Nothing else in the inputs changed.
+    EXPECT_EQ(w.ComboBox1->currentText(), "5");
+    EXPECT_EQ(w.ComboBox2->currentText(), "4");
+    EXPECT_FALSE(w.CheckBox1->isChecked());
+
+    // A help text hides the button, and Enter then prepares nothing.
+    chooseHelp(w, "Program Hakkında");
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(t.opened.size(), prepared);
+}
+
+// The İ of "İşlemler" is underlined, and Alt+I opens the menu on every keyboard: a Turkish one
+// gives Alt+I for both its i and ı keys. Alt+İ, the underlined letter, still works.
+TEST_F(SideBySideWindow, AltIOpensTheExercisesMenu) {
+    const struct {
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {{Qt::Key_I, "i", Qt::AltModifier},
+                   {Qt::Key_I, "ı", Qt::AltModifier},
+                   {static_cast<Qt::Key>(0x130), "İ", Qt::AltModifier}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(std::string(press.text) + " " + std::to_string(press.modifiers.toInt()));
+        TFormKalemtasEski window(t.context);
+        QAction* exercises = window.MainMenu1->actions().value(0);
+        ASSERT_NE(exercises, nullptr);
+        EXPECT_EQ(exercises->text(), qt("&İşlemler"));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_FALSE(exercises->menu()->isVisible());
+        QTest::sendKeyEvent(QTest::Click,
+                            window.focusWidget() != nullptr ? window.focusWidget() : &window,
+                            press.key, qt(press.text), press.modifiers);
+        EXPECT_TRUE(exercises->menu()->isVisible());
+        exercises->menu()->hide();
+    }
+}
+
+TEST_F(SideBySideWindow, TabGoesFromTheCountBoxDownToTheButton) {
+    EXPECT_EQ(tabOrder(&w), "Edit1, ComboBox1, ComboBox2, CheckBox1, Button1");
+}
+
 TEST_F(SideBySideWindow, CountOfZeroOrLessWritesAnEmptyFileAndOpensIt) {
     for (const char* count : {"0", "-4"}) {
         prepareBasicDivision("5");
@@ -514,4 +576,34 @@ TEST_F(SideBySideWindow, AFileTheDesktopCannotOpenIsNamedForTheTeacher) {
     EXPECT_NE(t.dialogs.messages[0].find("\"" + where + "\""), std::string::npos)
         << t.dialogs.messages[0];
     EXPECT_TRUE(std::filesystem::exists(where));
+}
+
+// A count no teacher means to wait for: past a second a progress box offers "İptal", and
+// cancelling keeps the previous file byte for byte, with no message and nothing opened.
+TEST_F(SideBySideWindow, CancellingALongPreparationKeepsThePreviousFile) {
+    prepareBasicDivision("7");
+    const std::string previous = contents("Kalemtas.txt");
+    chooseKind(w, "Ölçüler", "Zaman");
+    w.Edit1->setText(QStringLiteral("100000000"));
+    t.opened.clear();
+    bool sawProgress = false;
+    QTimer cancel;
+    cancel.setInterval(50);
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto* box = w.findChild<QProgressDialog*>(QStringLiteral("preparationProgress"));
+        if (box != nullptr && box->isVisible()) {
+            sawProgress = true;
+            box->cancel();
+        }
+    });
+    cancel.start();
+    w.Button1->click();
+    cancel.stop();
+    EXPECT_TRUE(sawProgress);
+    EXPECT_EQ(contents("Kalemtas.txt"), previous);
+    EXPECT_TRUE(t.dialogs.errors.empty());
+    EXPECT_TRUE(t.dialogs.messages.empty());
+    EXPECT_TRUE(t.opened.empty());
+    EXPECT_TRUE(w.Label7->isHidden());
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"Kalemtas.txt"});
 }

@@ -137,3 +137,24 @@ TEST_F(TextSheetFolder, MissingFolderNamesTheFileAndTheReason) {
                       "hazırlanmadı.");
     }
 }
+
+TEST_F(TextSheetFolder, CancelledPreparationKeepsThePreviousFileAndLeavesNothingBehind) {
+    write(202, {"5", "", "", false});
+    const std::string previous = contents(path);
+    Random random;
+    random.seed(3);
+    int reports = 0;
+    EXPECT_THROW(writeSideBySideSheet(*findSideBySideKind(603), {"100000", "", "", false}, random,
+                                      path.string(),
+                                      [&](int written, int count) {
+                                          ++reports;
+                                          EXPECT_EQ(count, 100000);
+                                          if (written >= 8192) {
+                                              throw PreparationCancelled();
+                                          }
+                                      }),
+                 PreparationCancelled);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(contents(path), previous);
+    EXPECT_TRUE(onlyTheSheetInFolder());
+}

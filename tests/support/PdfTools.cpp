@@ -68,4 +68,11 @@ std::string text(const std::string& path) {
     return output("pdftotext -layout " + quoted(path) + " - 2>/dev/null");
 }
 
+std::string title(const std::string& path) {
+    const std::string info = output("pdfinfo " + quoted(path) + " 2>/dev/null");
+    const std::regex line(R"((?:^|\n)Title: +([^\n]*))");
+    std::smatch match;
+    return std::regex_search(info, match, line) ? match[1].str() : std::string();
+}
+
 } // namespace pdf_tools

@@ -25,4 +25,7 @@ std::vector<FontEntry> fonts(const std::string& path);
 // The text of all pages, from pdftotext.
 std::string text(const std::string& path);
 
+// The document's title, from pdfinfo; empty when it has none.
+std::string title(const std::string& path);
+
 } // namespace pdf_tools
