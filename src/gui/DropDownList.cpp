@@ -2,15 +2,37 @@
 
 #include "gui/AppFont.h"
 
+#include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+namespace {
+
+// Fusion opens a list that only offers its items over the chosen item and as tall as all its
+// items, ignoring maxVisibleItems; this style opens it below the list, nine rows high.
+class DropDownStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    // One style for every list, kept for the run: a widget does not own its style.
+    static auto* const style = new DropDownStyle;
+    setStyle(style);
+    setMaxVisibleItems(9);
 }
 
 QFont DropDownList::shownFont() const {
-    return narrowedToFit(font(), currentText(), shownRoom());
+    return fittedFont(font(), currentText(), shownRoom());
 }
 
 // The style draws the chosen item one pixel inside each side of the text field.

@@ -1,5 +1,5 @@
 // A drop-down list that only offers its items. The closed list shows the chosen item
-// narrower when the font would cut it off, so that two long items that begin alike
+// tighter or smaller when the font would cut it off, so that two long items that begin alike
 // ("Çok basamaklı sayılarla basit" and "Çok basamaklı sayılarla eldeli") still tell apart;
 // the open list keeps the list's own font.
 #pragma once

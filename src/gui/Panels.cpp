@@ -1,6 +1,7 @@
 #include "gui/Panels.h"
 
 #include "BuildInfo.h"
+#include "gui/AppFont.h"
 
 #include <QFont>
 #include <QFrame>
@@ -18,9 +19,7 @@ QLabel* makePanel(QWidget* parent, const char* name, const QString& text, const 
 
 QLabel* makePublisherPanel(QWidget* parent, const QRect& box) {
     QLabel* panel = makePanel(parent, "Panel1", QString::fromUtf8(build::PublisherLabel), box);
-    QFont publisher(QStringLiteral("Comic Sans MS"));
-    publisher.setPixelSize(16);
-    panel->setFont(publisher);
+    panel->setFont(windowsFont(QStringLiteral("Comic Sans MS"), 16));
     QPalette blue = panel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     panel->setPalette(blue);

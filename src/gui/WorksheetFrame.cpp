@@ -8,21 +8,46 @@
 #include "gui/WindowChrome.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
-// A caption that would run under the control beside it is set narrower, never cut.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QPoint& at,
-                  int controlLeft) {
+// A caption keeps the windows' font at its own size, never stretched or made smaller: at
+// 11 px either draws the dots of Ö and İ so light that they merge into the letter. Where it
+// would come closer to its control than a little air, its spaces narrow by a pixel or two;
+// where that is not enough, the caption moves left, down to the window's margin, and the
+// control gives up the rest of the room from its left edge.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at,
+                  QRect& control) {
+    constexpr int air = 3;
+    constexpr int margin = 2;
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->move(at);
-    const int room = controlLeft - at.x() - 3; // a little air before the control
-    label->setFont(narrowedToFit(parent->font(), text, room));
+    const auto fits = [&](const QFont& font) {
+        return at.x() + QFontMetrics(font).horizontalAdvance(text) + air <= control.left();
+    };
+    QFont font = parent->font();
+    for (const int wordSpacing : {-1, -2}) {
+        QFont closer = parent->font();
+        closer.setWordSpacing(wordSpacing);
+        if (!fits(font) && fits(closer)) {
+            font = closer;
+        }
+    }
+    label->setFont(font);
     label->adjustSize();
+    const int wanting = at.x() + QFontMetrics(font).horizontalAdvance(text) + air - control.left();
+    if (wanting > 0) {
+        const int moved = std::min(wanting, at.x() - margin);
+        at.rx() -= moved;
+        control.setLeft(control.left() + wanting - moved);
+    }
+    label->move(at);
     return label;
 }
 
@@ -48,16 +73,18 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
     Panel1 = makePublisherPanel(this, layout.panel1);
     Panel2 = makePanel(this, "Panel2", layout.releaseText, layout.panel2);
 
-    teacherLabel = makeLabel(this, layout.teacherLabelName, layout.teacherLabel,
-                             layout.teacherLabelAt, layout.edit1.left());
-    dateLabel = makeLabel(this, layout.dateLabelName, QStringLiteral("Tarih"), layout.dateLabelAt,
-                          layout.edit2.left());
+    QRect edit1 = layout.edit1;
+    QRect edit2 = layout.edit2;
+    teacherLabel =
+        makeLabel(this, layout.teacherLabelName, layout.teacherLabel, layout.teacherLabelAt, edit1);
+    dateLabel =
+        makeLabel(this, layout.dateLabelName, QStringLiteral("Tarih"), layout.dateLabelAt, edit2);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(layout.edit1);
+    Edit1->setGeometry(edit1);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
-    Edit2->setGeometry(layout.edit2);
+    Edit2->setGeometry(edit2);
     Edit2->setText(QString::fromStdString(::dateText(context.today())));
 
     const QString prefix =
@@ -78,10 +105,11 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
 QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText, const QRect& box,
                                    const QPoint& labelAt, const QStringList& items,
                                    const QString& labelName) {
-    makeLabel(this, labelName, labelText, labelAt, box.left());
+    QRect room = box;
+    makeLabel(this, labelName, labelText, labelAt, room);
     auto* list = new DropDownList(this);
     list->setObjectName(name);
-    list->setGeometry(box);
+    list->setGeometry(room);
     list->addItems(items);
     list->setCurrentIndex(-1);
     // The frame's edits and buttons were made before the window's lists, which stand above

@@ -97,7 +97,7 @@ double inkBottom(const Cell& cell, const ResolvedFont& font, const QRectF& box) 
     double bottom = box.bottom();
     double baseline = box.top() + font.ascent;
     for (std::size_t i = 0; i < cell.lines.size() && baseline <= box.bottom(); ++i) {
-        bottom = std::max(bottom, baseline + font.metrics.descent());
+        bottom = std::max(bottom, baseline + font.descent);
         baseline += font.lineSpacing;
     }
     return bottom;
@@ -136,14 +136,26 @@ void drawRichText(QPainter& painter, const Cell& cell) {
 void drawLabel(QPainter& painter, const Cell& cell) {
     const ResolvedFont& font = resolveFont(cell.font);
     QRectF box = toPixels(cell.box);
+    double narrowing = 1;
     if (cell.autoSize) {
         double widest = 0;
         for (const std::string& line : cell.lines) {
             widest = std::max(widest, font.metrics.horizontalAdvance(QString::fromStdString(line)));
         }
+        const double room = cell.room / mmPerPixel;
+        if (room > 0 && widest > room) {
+            narrowing = room / widest;
+            widest = room;
+        }
         box.setWidth(widest);
     }
+    painter.save();
+    // Narrowed from the label's left edge, which stays where the template puts it.
+    painter.translate(box.left(), 0);
+    painter.scale(narrowing, 1);
+    painter.translate(-box.left(), 0);
     drawLines(painter, cell, font, box);
+    painter.restore();
     drawFrame(painter, cell, box, box);
 }
 

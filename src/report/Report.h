@@ -74,6 +74,9 @@ struct Cell {
     // Text wider than the box runs out on the side away from its alignment (a right-aligned
     // number to the left, a left-aligned one to the right) instead of being cut.
     bool overflows = false;
+    // Auto-sized labels: the millimetres that the caption may take before the cell beside it
+    // begins; a longer caption (a long teacher's name) is drawn narrower. 0: no limit.
+    double room = 0;
     // Rich text: report pixels kept free between the text and the box's left and right
     // sides (and the right frame line), so that digits never touch a line beside them.
     int textMargin = 0;

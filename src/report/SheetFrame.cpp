@@ -2,6 +2,8 @@
 
 #include "BuildInfo.h"
 
+#include <utility>
+
 namespace {
 
 struct Ribbon {
@@ -216,8 +218,16 @@ report::Report makeFrameTemplate(TemplateKind kind) {
     page.add(frameLabel(frame_cells::PupilNumber, f.pupilNumberLeft, 0, "Nu.:"));
     page.add(ribbon(frame_cells::HeaderRibbon, f.header));
     page.add(ribbon(frame_cells::FooterRibbon, f.footer));
-    page.add(frameLabel(f.names.teacher, f.teacherLeft, f.footerTop, "..............."));
-    page.add(frameLabel(f.names.date, f.dateLeft, f.footerTop, "..............."));
+    // The teacher's name and the date are the teacher's own texts: a long one is drawn
+    // narrower rather than over the cell beside it.
+    constexpr double gap = 2;
+    report::Cell teacher =
+        frameLabel(f.names.teacher, f.teacherLeft, f.footerTop, "...............");
+    teacher.room = f.dateLeft - f.teacherLeft - gap;
+    page.add(std::move(teacher));
+    report::Cell date = frameLabel(f.names.date, f.dateLeft, f.footerTop, "...............");
+    date.room = f.publisherLeft - f.dateLeft - gap;
+    page.add(std::move(date));
     page.add(frameLabel(f.names.publisher, f.publisherLeft, f.footerTop, build::PublisherLabel));
     return page;
 }

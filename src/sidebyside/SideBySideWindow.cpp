@@ -87,11 +87,6 @@ void TFormKalemtasEski::buildControls() {
     underlined.setUnderline(true);
     Label8->setFont(underlined);
     Label1 = makeLabel(c, "Label1", {}, {8, 16}, "navy");
-    // The explanations were broken into lines for a narrower font: a slightly narrowed
-    // face keeps their longest lines inside the window.
-    QFont narrowed = Label1->font();
-    narrowed.setStretch(92);
-    Label1->setFont(narrowed);
     // The instruction sizes itself to its text, as the other labels do: the designed width of
     // 191 pixels would cut off its closing "!" in this font.
     Label2 = makeLabel(c, "Label2", QStringLiteral("Aşağıdaki boşlukları eksiksiz doldurunuz!"),
@@ -263,6 +258,11 @@ void TFormKalemtasEski::showHelp(const HelpTopic& topic) {
 // Labels size themselves to their text, as the window's labels do.
 void TFormKalemtasEski::setLabelText(QLabel* label, std::string_view text) {
     label->setText(qt(text));
+    if (label == Label1) {
+        // The explanations were broken into lines for a narrower font: their longest lines
+        // are set closer or smaller to stay inside the window.
+        label->setFont(fittedFont(font(), label->text(), clientArea->width() - label->x()));
+    }
     label->adjustSize();
 }
 

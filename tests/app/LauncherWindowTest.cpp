@@ -6,6 +6,7 @@
 #include "support/TestContext.h"
 #include "support/WindowChromeCheck.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,9 @@ TEST(Launcher, HasItsLayout) {
     EXPECT_EQ(launcher.Panel1->geometry(), QRect(8, 8, 201, 25));
     EXPECT_EQ(launcher.Panel1->text(), QString::fromUtf8(build::PublisherLabel));
     EXPECT_EQ(launcher.Panel1->font().family(), "Comic Sans MS");
+    // Drawn in the face the sheets use for it, which has every Turkish letter.
+    EXPECT_EQ(QFontInfo(launcher.Panel1->font()).family(), "Andika");
+    EXPECT_EQ(QFontInfo(launcher.font()).family(), "Liberation Sans");
     EXPECT_EQ(launcher.Panel1->font().pixelSize(), 16);
     EXPECT_EQ(launcher.Panel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(launcher.Panel2->geometry(), QRect(8, 200, 201, 17));

@@ -35,12 +35,15 @@ TEST(NumberExerciseWindow, OpensWithItsListsAtTheirPlacesAndDefaults) {
         int count;
         const char* current; // nullptr: nothing selected
         const char* label;
+        QPoint labelAt;
     };
+    // Two captions are wider in this font than the window leaves them: they move left to two
+    // pixels from the window's edge, and their lists give up the rest from their left edges.
     const Case cases[] = {
-        {w.ComboBox1, {56, 48, 140, 21}, 6, nullptr, "İşlem :"},
-        {w.ComboBox3, {56, 72, 140, 21}, 9, "3", "Basamak :"},
-        {w.ComboBox2, {56, 96, 140, 21}, 2, "İki Sütun", "Sütun"},
-        {w.ComboBox4, {128, 168, 68, 21}, 20, "1", "Yazdırma sayısı (Kopya) :"},
+        {w.ComboBox1, {56, 48, 140, 21}, 6, nullptr, "İşlem :", {8, 52}},
+        {w.ComboBox3, {57, 72, 139, 21}, 9, "3", "Basamak :", {2, 76}},
+        {w.ComboBox2, {56, 96, 140, 21}, 2, "İki Sütun", "Sütun", {8, 100}},
+        {w.ComboBox4, {131, 168, 65, 21}, 20, "1", "Yazdırma sayısı (Kopya) :", {2, 172}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -54,8 +57,8 @@ TEST(NumberExerciseWindow, OpensWithItsListsAtTheirPlacesAndDefaults) {
         }
         bool labelled = false;
         for (const QLabel* label : w.findChildren<QLabel*>()) {
-            labelled = labelled || (label->text() == QString::fromUtf8(c.label) &&
-                                    label->pos() == QPoint(8, c.box.top() + 4));
+            labelled = labelled ||
+                       (label->text() == QString::fromUtf8(c.label) && label->pos() == c.labelAt);
         }
         EXPECT_TRUE(labelled);
     }

@@ -1,11 +1,13 @@
 // Rendering: where each kind of cell puts its ink on the page, read back from an image.
 #include "render/Renderer.h"
+#include "render/ReportFonts.h"
 #include "report/SheetFrame.h"
 #include "support/PageInk.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
@@ -283,14 +285,118 @@ TEST(RenderingResolution, PositionsInMillimetresDoNotDependOnTheResolution) {
     }
 }
 
-TEST(ReportFonts, WindowsFamiliesResolveToTheirMetricTwins) {
+// Liberation Sans has Arial's widths; Andika has every Turkish letter, which Comic Neue (what
+// fontconfig calls "Comic Sans MS" on Debian) lacks.
+TEST(ReportFonts, WindowsFamiliesResolveToTheFacesChosenForThem) {
     const struct {
         const char* family;
         const char* resolved;
-    } cases[] = {{"Arial", "Liberation Sans"}, {"Comic Sans MS", "Comic Neue"}};
+    } cases[] = {{"Arial", "Liberation Sans"},
+                 {"Comic Sans MS", "Andika"},
+                 {"MS Sans Serif", "Liberation Sans"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(QFontInfo(QFont(c.family)).family().toStdString(), c.resolved) << c.family;
+        for (const bool bold : {false, true}) {
+            const report::ResolvedFont& font = report::resolveFont({c.family, 16, bold, false});
+            EXPECT_EQ(QFontInfo(font.font).family().toStdString(), c.resolved) << c.family;
+            EXPECT_EQ(QFontInfo(font.font).bold(), bold) << c.family;
+        }
     }
+}
+
+TEST(ReportFonts, ChosenFacesHaveEveryTurkishLetterOfTheirOwn) {
+    const QString letters = QStringLiteral("çÇğĞıİöÖşŞüÜâÂîÎûÛ");
+    for (const report::ChosenFace& choice : report::chosenFaces()) {
+        for (const bool bold : {false, true}) {
+            const report::Font font{std::string(choice.family), 16, bold, false};
+            const QRawFont face = QRawFont::fromFont(report::resolveFont(font).font);
+            for (const QChar letter : letters) {
+                EXPECT_TRUE(face.supportsCharacter(letter))
+                    << choice.family << (bold ? " bold: " : ": ") << QString(letter).toStdString();
+            }
+        }
+    }
+}
+
+// The informal face's letters sit in the fraction sheets' cells as the templates stand: the
+// numerator above its bar, the denominator below it (its box begins half a millimetre above
+// the bar), a side text from the dot of İ to the cedilla of ş, nothing cut.
+TEST(RenderingInformalFace, LettersSitInTheFractionCellsWhole) {
+    report::Report page = makeFrameTemplate(TemplateKind::Fraction);
+    auto comic = [&](const char* name, RectMm box, Align align, const char* text) {
+        Cell cell = textCell(name, box, align, {text});
+        cell.font = {"Comic Sans MS", 16, false, false};
+        page.add(cell);
+    };
+    comic("numerator", {20, 30, 6.35, 5.3}, Align::Center, "88");
+    page.cell("numerator").frame.bottom = true;
+    comic("denominator", {20, 34.8, 6.35, 4.8}, Align::Center, "88");
+    comic("sideText", {40, 31.6, 78.05, 4.8}, Align::Left, "İpek Şükrü");
+    const QImage image = report::renderPage(page, 300);
+    const double bar = 35.3 - report::mmPerPixel;
+    const double digitHeight = 2.9; // three quarters of an em and more, at 16 px
+
+    const auto numerator = inkIn(image, page, {20, 28, 6.35, bar - 0.1 - 28});
+    ASSERT_TRUE(numerator);
+    EXPECT_GE(numerator->top, 30);
+    EXPECT_LE(numerator->bottom(), bar - 0.2);
+    EXPECT_GE(numerator->height, digitHeight);
+
+    const auto denominator = inkIn(image, page, {20, 35.35, 6.35, 6});
+    ASSERT_TRUE(denominator);
+    EXPECT_GE(denominator->top, 35.5);
+    EXPECT_GE(denominator->height, digitHeight);
+
+    const auto side = inkIn(image, page, {40, 29, 78.05, 10});
+    ASSERT_TRUE(side);
+    EXPECT_GE(side->top, 31.6);
+    // From the dot of İ to the foot of the cedilla: more than an em and a sixth at 16 px.
+    EXPECT_GE(side->height, 16 * 7.0 / 6 * report::mmPerPixel);
+}
+
+// The teacher's name and the date are the teacher's own texts; a long one is drawn narrower
+// from its left edge so that it ends before the cell beside it, on every template.
+TEST(RenderingFooter, LongTeacherAndDateTextsEndBeforeTheCellBesideThem) {
+    const std::string longName = "İpek Doğan Şükrü Çağlar Öztürk Gülşen Ağaoğlu Karaçalı";
+    const std::string longDate = "Çarşamba, 31 Aralık 2026";
+    for (const TemplateKind kind :
+         {TemplateKind::A4Column, TemplateKind::A4Division, TemplateKind::A5Column,
+          TemplateKind::A5Division, TemplateKind::Fraction, TemplateKind::Number}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        report::Report page = makeFrameTemplate(kind);
+        applySheetHeader(page, kind, longName, longDate);
+        const QImage image = report::renderPage(page, 300);
+        const HeaderCellNames names = headerCellNames(kind);
+        const RectMm teacher = page.cell(names.teacher).box;
+        const RectMm date = page.cell(names.date).box;
+        const RectMm publisher = page.cell(names.publisher).box;
+        const double lineTop = teacher.top - 1;
+        const double lineHeight = teacher.height + 3;
+
+        const auto name = inkIn(
+            image, page, {teacher.left - 1, lineTop, date.left - teacher.left + 0.9, lineHeight});
+        ASSERT_TRUE(name);
+        EXPECT_LE(name->right(), date.left - 1.5);
+        EXPECT_NEAR(name->left, teacher.left, 0.3);
+        const auto dateInk =
+            inkIn(image, page, {date.left - 0.1, lineTop, publisher.left - date.left, lineHeight});
+        ASSERT_TRUE(dateInk);
+        EXPECT_GE(dateInk->left, date.left - 0.05);
+        EXPECT_LE(dateInk->right(), publisher.left - 1.5);
+    }
+}
+
+// A name that fits keeps the face's own width.
+TEST(RenderingFooter, ATeacherNameThatFitsKeepsItsWidth) {
+    report::Report narrow = makeFrameTemplate(TemplateKind::A4Column);
+    report::Report plain = narrow;
+    applySheetHeader(narrow, TemplateKind::A4Column, "Ali Ak", "01/02/2026");
+    applySheetHeader(plain, TemplateKind::A4Column, "Ali Ak", "01/02/2026");
+    plain.cell("QRLabel53").room = 0;
+    const RectMm area{0, 270, 100, 19};
+    const auto drawn = inkIn(report::renderPage(narrow, 300), narrow, area);
+    const auto unlimited = inkIn(report::renderPage(plain, 300), plain, area);
+    ASSERT_TRUE(drawn && unlimited);
+    EXPECT_NEAR(drawn->width, unlimited->width, 0.01);
 }
 
 } // namespace
