@@ -95,6 +95,7 @@ WindowCommand sideBySideCommand() {
     };
     command.helpLines = menuLines();
     command.formats = {Format::Json, Format::Text};
+    command.takesAnswerKey = false; // its key lines are not written yet
     command.open = openSideBySide;
     return command;
 }
