@@ -1,5 +1,6 @@
 #include "cli/SheetCommand.h"
 
+#include "BuildInfo.h"
 #include "cli/WriteSheets.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
@@ -114,7 +115,8 @@ std::string helpEntry(const std::string& lead, std::size_t indent, std::string_v
         const std::size_t to = std::min(text.find(' ', from), text.size());
         const std::string_view word = text.substr(from, to - from);
         if (!lineStart && column + 1 + displayWidth(word) > helpWidth) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
             lineStart = true;
         }
@@ -166,6 +168,7 @@ std::string usageText() {
             "                     kâğıtlardan sonra her kâğıdın anahtar sayfası, aynı\n"
             "                     sırayla; yan-yana metninde yalnızca anahtar satırları\n"
             "  --help             bu yardım metni\n"
+            "  --version          programın sürümü\n"
             "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n"
             "\nÖrnekler:\n"
             "  kalemtas-sheet tam-sayfa --islem Toplama --ozellik \"Eldesiz Toplama\" \\\n"
@@ -329,6 +332,10 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
                              "' geçerli bir UTF-8 metni değil; seçenekler ve değerleri UTF-8 "
                              "olmalıdır");
         }
+    }
+    if (args.size() >= 2 && args[1] == "--version") {
+        writeStandardOutput(standardOutput, std::string("kalemtas-sheet ") + build::Version + "\n");
+        return 0;
     }
     if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
         writeStandardOutput(standardOutput, usageText());
