@@ -4,9 +4,14 @@
 
 #include <QGuiApplication>
 
+#include "common/WholeFile.h"
+
 #include <clocale>
+#include <fcntl.h>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -42,17 +47,48 @@ private:
     std::optional<QGuiApplication> app_;
 };
 
+// A PDF written page by page into its file, or to standard output.
+class PdfFilePages : public cli::PdfPages {
+public:
+    explicit PdfFilePages(const std::string& path) {
+        if (namesStandardOutput(path)) {
+            file_.emplace(StandardOutput{});
+        } else {
+            file_.emplace(path);
+        }
+    }
+    void add(const report::Report& page) override { file_->add(page); }
+    void commit() override { file_->commit(); }
+    [[noreturn]] void fail(int error) override { file_->fail(error); }
+    [[noreturn]] void abandon(const std::string& message) override { file_->abandon(message); }
+
+private:
+    std::optional<report::PdfFile> file_;
+};
+
+// A standard descriptor that the caller closed (">&-") is taken by /dev/null opened for
+// reading, so that writes to it fail as they would on the closed one, and no file that the
+// program opens later takes its number and receives what was meant for it.
+void holdClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) == -1) {
+            ::open("/dev/null", O_RDONLY);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The system's own words in messages (a file's error) follow the user's locale, as they
     // do once Qt has started.
+    holdClosedStandardDescriptors();
     std::setlocale(LC_ALL, "");
     LazyGuiApplication app(argc, argv);
     const std::vector<std::string> args(argv, argv + argc);
-    return cli::run(args, std::cout, std::cerr,
-                    [&app](const std::vector<report::Report>& pages, const std::string& path) {
+    return cli::run(args, STDOUT_FILENO, std::cerr,
+                    [&app](const std::string& path) -> std::unique_ptr<cli::PdfPages> {
                         app.start();
-                        report::writePdf(pages, path);
+                        return std::make_unique<PdfFilePages>(path);
                     });
 }

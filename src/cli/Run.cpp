@@ -1,11 +1,14 @@
 #include "cli/SheetCommand.h"
 
+#include "BuildInfo.h"
+#include "cli/WriteSheets.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "common/Text.h"
 #include "common/WholeFile.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -52,6 +55,7 @@ struct CommonOptions {
     int sheets = 1;
     Format format = Format::Json;
     std::string output;
+    bool answerKey = false;
 };
 
 std::uint32_t parseSeed(const std::string& text) {
@@ -111,7 +115,8 @@ std::string helpEntry(const std::string& lead, std::size_t indent, std::string_v
         const std::size_t to = std::min(text.find(' ', from), text.size());
         const std::string_view word = text.substr(from, to - from);
         if (!lineStart && column + 1 + displayWidth(word) > helpWidth) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
             lineStart = true;
         }
@@ -156,8 +161,14 @@ std::string usageText() {
             "  --seed N           rastgele sayı üretecinin başlangıç değeri (varsayılan saat)\n"
             "  --sheets N         art arda hazırlanacak kâğıt sayısı (varsayılan 1)\n"
             "  --format json|text|pdf   çıktı biçimi (varsayılan json)\n"
-            "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli)\n"
+            "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli;\n"
+            "                     - standart çıktıdır)\n"
+            "  --anahtar          cevap anahtarı: JSON'da \"key\" (sayı alıştırmalarında\n"
+            "                     \"leftKey\", \"rightKey\"; yan-yana'da \"keyLines\"); PDF'de\n"
+            "                     kâğıtlardan sonra her kâğıdın anahtar sayfası, aynı\n"
+            "                     sırayla; yan-yana metninde yalnızca anahtar satırları\n"
             "  --help             bu yardım metni\n"
+            "  --version          programın sürümü\n"
             "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n"
             "\nÖrnekler:\n"
             "  kalemtas-sheet tam-sayfa --islem Toplama --ozellik \"Eldesiz Toplama\" \\\n"
@@ -231,6 +242,14 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
         const auto& commonNames = commonOptionNames();
         const bool common =
             std::find(commonNames.begin(), commonNames.end(), name) != commonNames.end();
+        if (name == "--anahtar") {
+            // Not among the names the messages list, so that they read as they did before it.
+            parsed.common.answerKey = true;
+            if (inlineValue) {
+                throw UsageError(name + " bir değer almaz");
+            }
+            continue;
+        }
         if (!own && !common) {
             throw UsageError("bilinmeyen seçenek '" + name + "'; " + command.name +
                              " için geçerli seçenekler: " + quotedList(valid));
@@ -296,73 +315,77 @@ JsonObject headerJson(const std::string& window, const report::Report& page, Tem
     return object;
 }
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        const PdfWriter& writePdf) {
+namespace {
+
+// Writes the text to standard output, checked, and closes it.
+void writeStandardOutput(int standardOutput, const std::string& text) {
+    WholeFile out{StandardOutput{standardOutput}};
+    out.write(text);
+    out.commit();
+}
+
+int runCommand(const std::vector<std::string>& args, int standardOutput, const PdfOpener& openPdf) {
     // Names, dates and answers reach the JSON and the sheets as they are: only UTF-8 text may.
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (!isValidUtf8(args[i])) {
-            err << "kalemtas-sheet: '" << shownText(args[i])
-                << "' geçerli bir UTF-8 metni değil; seçenekler ve değerleri UTF-8 olmalıdır\n";
-            return 2;
+            throw UsageError("'" + shownText(args[i]) +
+                             "' geçerli bir UTF-8 metni değil; seçenekler ve değerleri UTF-8 "
+                             "olmalıdır");
         }
     }
+    if (args.size() >= 2 && args[1] == "--version") {
+        writeStandardOutput(standardOutput, std::string("kalemtas-sheet ") + build::Version + "\n");
+        return 0;
+    }
     if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
-        out << usageText();
+        writeStandardOutput(standardOutput, usageText());
         return 0;
     }
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--help") {
-            out << usageText();
+            writeStandardOutput(standardOutput, usageText());
             return 0;
         }
     }
-    try {
-        if (args.size() < 2) {
-            throw UsageError("pencere gereklidir; geçerli pencereler: " +
-                             quotedList(windowNames()) + " (ayrıntılar için --help)");
-        }
-        const WindowCommand& command = findCommand(args[1]);
-        const Parsed parsed = parseOptions(command, args);
-        const CommonOptions& common = parsed.common;
-        const SheetHeader header{common.teacher,
-                                 common.date ? *common.date : dateText(localToday())};
+    if (args.size() < 2) {
+        throw UsageError("pencere gereklidir; geçerli pencereler: " + quotedList(windowNames()) +
+                         " (ayrıntılar için --help)");
+    }
+    const WindowCommand& command = findCommand(args[1]);
+    const Parsed parsed = parseOptions(command, args);
+    const CommonOptions& common = parsed.common;
+    const SheetHeader header{common.teacher, common.date ? *common.date : dateText(localToday())};
+    // Each window learns the format first: a printable text sheet refuses a count it cannot
+    // lay out before it draws anything.
+    const auto open = [&] {
         std::unique_ptr<HeadlessWindow> window = command.open(parsed.values, header);
+        window->chooseFormat(common.format);
+        return window;
+    };
+    // Opened once before the output, so that its refusals come first, as they always have.
+    std::unique_ptr<HeadlessWindow> first = open();
+    const WindowOpener openWindow = [&]() { return first ? std::move(first) : open(); };
+    Random random;
+    if (common.seed) {
+        random.seed(*common.seed);
+    } else {
+        random.SeedRandom();
+    }
+    const SheetsRequest request{.answers = common.answers,
+                                .sheets = common.sheets,
+                                .format = common.format,
+                                .answerKey = common.answerKey,
+                                .output = common.output};
+    writeSheets(openWindow, random, request, standardOutput, openPdf);
+    return 0;
+}
 
-        Random random;
-        if (common.seed) {
-            random.seed(*common.seed);
-        } else {
-            random.SeedRandom();
-        }
-        ScriptedDialogs dialogs(common.answers);
-        std::string bytes;
-        std::vector<report::Report> pages;
-        for (int n = 0; n < common.sheets; ++n) {
-            dialogs.rewind();
-            window->prepare(dialogs, random);
-            switch (common.format) {
-            case Format::Json:
-                bytes += window->jsonObject().str() + "\n";
-                break;
-            case Format::Text:
-                bytes += window->text();
-                break;
-            case Format::Pdf:
-                for (auto& page : window->pages()) {
-                    pages.push_back(std::move(page));
-                }
-                break;
-            }
-        }
-        if (common.format == Format::Pdf) {
-            writePdf(pages, common.output);
-        } else if (common.output.empty()) {
-            out << bytes;
-            out.flush();
-        } else {
-            writeWholeFile(common.output, bytes);
-        }
-        return 0;
+} // namespace
+
+int run(const std::vector<std::string>& args, int standardOutput, std::ostream& err,
+        const PdfOpener& openPdf) {
+    try {
+        return runCommand(args, standardOutput, openPdf);
     } catch (const UsageError& e) {
         err << "kalemtas-sheet: " << oneLine(e.what()) << "\n";
         return 2;
@@ -372,6 +395,9 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const KalemtasError& e) {
         // The window's own message, as its message box would show it.
         err << "kalemtas-sheet: " << oneLine(e.what()) << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        err << "kalemtas-sheet: bellek yetmedi.\n";
         return 1;
     }
 }

@@ -11,6 +11,7 @@
 #include "report/SheetFrame.h"
 
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <set>
@@ -67,6 +68,9 @@ struct SheetHeader {
 class HeadlessWindow {
 public:
     virtual ~HeadlessWindow() = default;
+    // Told the output format once, before the first preparation, so that a window can refuse
+    // early what it cannot give in that format.
+    virtual void chooseFormat(Format) {}
     // One preparation; throws KalemtasError as the window's preparation would fail.
     virtual void prepare(Dialogs& dialogs, Random& random) = 0;
     // The prepared sheet as one JSON object.
@@ -79,6 +83,8 @@ public:
     virtual std::vector<report::Report> keyPages() const { return {}; }
     // The bytes of the text sheet file.
     virtual std::string text() const { return {}; }
+    // The answer key's lines alone, as bytes of a text sheet file of their own.
+    virtual std::string keyText() const { return {}; }
 };
 
 struct WindowCommand {
@@ -111,11 +117,29 @@ void requireItem(const std::string& option, const std::string& value,
 // the page's teacher and date cells.
 JsonObject headerJson(const std::string& window, const report::Report& page, TemplateKind kind);
 
-// Writes the pages to a PDF file, whole or not at all.
-using PdfWriter = std::function<void(const std::vector<report::Report>&, const std::string&)>;
+// A PDF being written page by page, whole or not at all (a file), or straight to standard
+// output.
+class PdfPages {
+public:
+    virtual ~PdfPages() = default;
+    // Throws KalemtasError for a failed write.
+    virtual void add(const report::Report& page) = 0;
+    // Ends the document and puts the file in place; throws KalemtasError when it cannot.
+    virtual void commit() = 0;
+    // Gives the file up for the error (ENOMEM): nothing is left behind, and the error is
+    // thrown as a KalemtasError in the words of a failed write.
+    [[noreturn]] virtual void fail(int error) = 0;
+    // Gives the file up for a failed preparation: nothing is left behind, and the message is
+    // thrown as a KalemtasError, noting what reached standard output already.
+    [[noreturn]] virtual void abandon(const std::string& message) = 0;
+};
 
-// The whole command: returns the exit status (0, 1 or 2).
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        const PdfWriter& writePdf);
+// Opens the PDF that --output names ("-" and "/dev/stdout": standard output).
+using PdfOpener = std::function<std::unique_ptr<PdfPages>(const std::string& path)>;
+
+// The whole command: returns the exit status (0, 1 or 2). Everything but the messages goes
+// to the descriptor standardOutput, every write checked, the descriptor closed at the end.
+int run(const std::vector<std::string>& args, int standardOutput, std::ostream& err,
+        const PdfOpener& openPdf);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "cli/ListOptions.h"
 #include "cli/WindowSheet.h"
+#include "column/ColumnKey.h"
 #include "column/ColumnLists.h"
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"
@@ -35,6 +36,26 @@ public:
             object.addNull("sign").addNull("ruleWidth");
         }
         return object;
+    }
+
+    // Entries 1 … 50 as "problems" has them: a long division's quotient and remainder, any
+    // other operation's result; an empty problem's entry has its fields empty.
+    void addKey(JsonObject& object) const override {
+        const ColumnOperation operation = columnOperation(selection_.operation);
+        const std::vector<ColumnKeyEntry> key =
+            columnKey(sheet_.problems(), operation, columnProblemCount);
+        std::vector<std::string> entries;
+        for (int k = 1; k <= columnProblemCount; ++k) {
+            const ColumnKeyEntry& entry = key[static_cast<std::size_t>(k)];
+            JsonObject json;
+            if (operation == ColumnOperation::Division) {
+                json.add("Quotient", entry.quotient).add("Remainder", entry.remainder);
+            } else {
+                json.add("Result", entry.result);
+            }
+            entries.push_back(json.str());
+        }
+        object.addRaw("key", jsonArray(entries));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "column/ColumnSheet.h"
 
 #include "BuildInfo.h"
+#include "column/ColumnKeyPage.h"
 #include "column/ColumnPageFit.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
@@ -105,7 +106,11 @@ std::vector<report::Report> ColumnSheet::pages() const {
     return {fittedColumnPage(FillColumnSheet(), page_)};
 }
 
-// Not laid out yet: the key pages come with the answer key's templates.
+// The key is laid out on the page as the pupils get it.
 std::vector<report::Report> ColumnSheet::keyPages() const {
-    return {};
+    report::Report page = pages().front();
+    if (operation_ == "Bölme") {
+        return {divisionKeyPage(std::move(page), page_, ColumnProblems_)};
+    }
+    return {columnKeyPage(std::move(page), ColumnProblems_, columnOperation(operation_))};
 }

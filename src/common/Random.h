@@ -20,6 +20,9 @@ public:
     int step();
 
     std::uint64_t state() const { return state_; }
+    // Puts back a state read earlier, so that a sheet code's preparation draws what the
+    // original preparation drew.
+    void restore(std::uint64_t state) { state_ = state; }
 
 private:
     std::uint64_t state_ = 0;

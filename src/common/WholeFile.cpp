@@ -50,6 +50,12 @@ std::string reasonText(int error, Place place = Place::Folder) {
         return "diske yazılırken bir donanım hatası oldu";
     case EPIPE:
         return "çıktıyı okuyan program kapandı";
+    case EBADF:
+        return "çıktı kapalı";
+    case EFBIG:
+        return "dosya izin verilen en büyük boyu aşıyor";
+    case ENOMEM:
+        return "bellek yetmedi";
     default:
         return std::string("beklenmeyen bir sistem hatası (") + std::strerror(error) + ")";
     }
@@ -158,6 +164,9 @@ WholeFile::WholeFile(std::string path, std::string note)
     }
 }
 
+WholeFile::WholeFile(StandardOutput output)
+    : descriptor_(output.descriptor), through_(true), standardOutput_(true) {}
+
 WholeFile::~WholeFile() {
     if (descriptor_ >= 0) {
         ::close(descriptor_);
@@ -236,11 +245,35 @@ void WholeFile::fail(int error) {
                            : reasonText(error, through_ ? Place::File : Place::Folder));
 }
 
+void WholeFile::abandon(const std::string& message) {
+    ::close(descriptor_);
+    descriptor_ = -1;
+    if (!through_) {
+        ::unlink(temporary_.c_str());
+    }
+    std::string text = message;
+    if (through_ && written_ > 0) {
+        text += " ";
+        text += cannotTakeBack;
+    }
+    throw KalemtasError(text);
+}
+
 void WholeFile::throwError(const std::string& reason) const {
     std::string note = through_ && written_ > 0 ? cannotTakeBack : "";
     if (!note_.empty()) {
         note += note.empty() ? "" : " ";
         note += note_;
+    }
+    if (standardOutput_) {
+        std::string message = "standart çıktıya yazılamadı: ";
+        message += reason;
+        message += ".";
+        if (!note.empty()) {
+            message += " ";
+            message += note;
+        }
+        throw KalemtasError(message);
     }
     throw fileWriteError(path_, reason, note);
 }

@@ -13,6 +13,12 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <unistd.h>
+
+// The program's standard output (or a descriptor standing for it), as a WholeFile's target.
+struct StandardOutput {
+    int descriptor = STDOUT_FILENO;
+};
 
 class WholeFile {
 public:
@@ -20,6 +26,9 @@ public:
     // Every failure throws KalemtasError naming the path as given and the reason in Turkish,
     // followed by note (a sentence of the caller's, may be empty).
     explicit WholeFile(std::string path, std::string note = {});
+    // Standard output, written straight through and closed on commit, so that a failed close
+    // is reported too; its messages name it "standart çıktı".
+    explicit WholeFile(StandardOutput output);
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -31,9 +40,16 @@ public:
     // Whether the bytes go straight to a file that is not replaced.
     bool writesThrough() const { return through_; }
 
+    // Gives the file up for the error (such as ENOMEM): the temporary file is removed and the
+    // error thrown as a failed write would throw it.
+    [[noreturn]] void fail(int error);
+    // Gives the file up for a failure elsewhere (a preparation): the temporary file is removed
+    // and the message thrown as a KalemtasError, with the note that what reached a stream
+    // cannot be taken back when some did.
+    [[noreturn]] void abandon(const std::string& message);
+
 private:
     void flush();
-    [[noreturn]] void fail(int error);
     [[noreturn]] void throwError(const std::string& reason) const;
 
     std::string path_;   // as given, for the messages
@@ -43,6 +59,7 @@ private:
     std::string buffer_;
     int descriptor_ = -1;
     bool through_ = false;
+    bool standardOutput_ = false;
     bool kernelFile_ = false; // a file of /proc, /sys or a terminal's
     std::size_t written_ = 0; // bytes that reached a file written straight through
     bool keepsMode_ = false;

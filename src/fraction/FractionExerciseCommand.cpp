@@ -3,6 +3,7 @@
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
+#include "fraction/FractionExerciseKey.h"
 #include "fraction/FractionExerciseLists.h"
 #include "fraction/FractionExerciseSheet.h"
 #include "report/SheetFrame.h"
@@ -32,6 +33,23 @@ public:
             .add("title", sheet_.title())
             .addRaw("problems", jsonArray(problems))
             .add("columns", sheet_.columns());
+    }
+
+    // Each problem's answer by the exercise it asks for; unused fields empty.
+    void addKey(JsonObject& object) const override {
+        const std::vector<ExerciseKeyEntry> key =
+            fractionExerciseKey(sheet_.problems(), selection_.exerciseKind);
+        std::vector<std::string> entries;
+        for (int k = 1; k <= exerciseProblemCount; ++k) {
+            const ExerciseKeyEntry& entry = key[static_cast<std::size_t>(k)];
+            entries.push_back(JsonObject()
+                                  .add("Whole", entry.Whole)
+                                  .add("Numerator", entry.Numerator)
+                                  .add("Denominator", entry.Denominator)
+                                  .add("Text", entry.Text)
+                                  .str());
+        }
+        object.addRaw("key", jsonArray(entries));
     }
 };
 

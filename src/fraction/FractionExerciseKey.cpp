@@ -9,8 +9,7 @@
 
 namespace {
 
-// What a problem asks for, read from the exercise kind or, in mixed sheets, its side text.
-enum class Exercise { Show, Read, Write, ToImproper, ToMixed, Expand, Simplify };
+using Exercise = AskedExercise;
 
 struct Fraction {
     long long whole = 0;
@@ -158,17 +157,20 @@ bool isEmpty(const ExerciseProblem& p) {
 
 } // namespace
 
+AskedExercise askedExercise(const ExerciseProblem& problem, std::string_view exerciseKind) {
+    const std::optional<Exercise> sheetExercise = exerciseOfKind(exerciseKind);
+    return sheetExercise ? *sheetExercise : exerciseOfSideText(problem.SideText);
+}
+
 std::vector<ExerciseKeyEntry> fractionExerciseKey(const ExerciseProblems& problems,
                                                   std::string_view exerciseKind) {
     std::vector<ExerciseKeyEntry> key(exerciseProblemCount + 1);
-    const std::optional<Exercise> sheetExercise = exerciseOfKind(exerciseKind);
     for (int k = 1; k <= exerciseProblemCount; ++k) {
         const ExerciseProblem& problem = problems[static_cast<std::size_t>(k)];
         if (isEmpty(problem)) {
             continue;
         }
-        key[static_cast<std::size_t>(k)] =
-            answer(problem, sheetExercise ? *sheetExercise : exerciseOfSideText(problem.SideText));
+        key[static_cast<std::size_t>(k)] = answer(problem, askedExercise(problem, exerciseKind));
     }
     return key;
 }

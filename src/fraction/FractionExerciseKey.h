@@ -16,6 +16,11 @@ struct ExerciseKeyEntry {
     std::string Text{}; // the reading, for the reading exercises
 };
 
+// What a problem asks the pupil to do, by the sheet's exercise kind or, on a mixed sheet, by
+// the problem's own side text.
+enum class AskedExercise { Show, Read, Write, ToImproper, ToMixed, Expand, Simplify };
+AskedExercise askedExercise(const ExerciseProblem& problem, std::string_view exerciseKind);
+
 // Entries 1 … 26 (entry 0 unused) for the sheet of the kind named as in the kind list
 // ("Genişletme" …). An empty problem has an empty entry; "Karışık Alıştırmalar" answers each
 // problem by the exercise its side text asks for.

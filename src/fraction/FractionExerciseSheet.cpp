@@ -1,6 +1,7 @@
 #include "fraction/FractionExerciseSheet.h"
 
 #include "fraction/FractionExerciseGenerators.h"
+#include "fraction/FractionExerciseKeyPage.h"
 #include "fraction/FractionExerciseTemplate.h"
 #include "report/SheetFrame.h"
 
@@ -27,6 +28,7 @@ void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, 
         fractionKind = *chosen;
     }
     clearExerciseProblems(problems_);
+    exerciseKind_ = selection.exerciseKind;
     page_.cell(exercise_cells::Title).setText(kind->generate(problems_, random, fractionKind));
     fillExerciseCells(page_, problems_);
     applyColumnChoice(page_, selection.columns);
@@ -47,7 +49,6 @@ int FractionExerciseSheet::columns() const {
     return shownColumns(page_);
 }
 
-// Not laid out yet: the key pages come with the answer key's templates.
 std::vector<report::Report> FractionExerciseSheet::keyPages() const {
-    return {};
+    return {fractionExerciseKeyPage(page_, problems_, exerciseKind_)};
 }

@@ -44,6 +44,7 @@ public:
 private:
     FractionExerciseSelection prepared_; // the kind of the sheet, for its title
     ExerciseProblems problems_;
+    std::string exerciseKind_; // as the kind list names it; the key reads the problems by it
     report::Report page_;
 };
 

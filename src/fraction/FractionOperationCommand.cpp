@@ -3,6 +3,7 @@
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
+#include "fraction/FractionOperationKey.h"
 #include "fraction/FractionOperationLists.h"
 #include "fraction/FractionOperationSheet.h"
 #include "report/SheetFrame.h"
@@ -34,6 +35,21 @@ public:
         }
         return headerJson(windowName, sheet_.page(), TemplateKind::Fraction)
             .addRaw("problems", jsonArray(problems));
+    }
+
+    // Each problem's result in lowest terms, as a mixed number when it is improper.
+    void addKey(JsonObject& object) const override {
+        const std::vector<MixedNumberTexts> key = fractionOperationKey(sheet_.problems());
+        std::vector<std::string> entries;
+        for (int k = 1; k <= fractionProblemCount; ++k) {
+            const MixedNumberTexts& entry = key[static_cast<std::size_t>(k)];
+            entries.push_back(JsonObject()
+                                  .add("Whole", entry.whole)
+                                  .add("Numerator", entry.numerator)
+                                  .add("Denominator", entry.denominator)
+                                  .str());
+        }
+        object.addRaw("key", jsonArray(entries));
     }
 };
 

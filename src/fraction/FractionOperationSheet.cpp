@@ -1,6 +1,7 @@
 #include "fraction/FractionOperationSheet.h"
 
 #include "fraction/FractionOperationGenerators.h"
+#include "fraction/FractionOperationKeyPage.h"
 #include "fraction/FractionOperationPage.h"
 #include "report/SheetFrame.h"
 
@@ -26,7 +27,6 @@ void FractionOperationSheet::applyHeader(const std::string& teacherName,
         "Kalemtas Kesir", {prepared_.operation, prepared_.kind, prepared_.denominators}, dateText);
 }
 
-// Not laid out yet: the key pages come with the answer key's templates.
 std::vector<report::Report> FractionOperationSheet::keyPages() const {
-    return {};
+    return {fractionOperationKeyPage(page_, FractionProblems)};
 }

@@ -4,6 +4,7 @@
 #include "render/PdfWriter.h"
 #include "render/Renderer.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace report {
 
@@ -34,12 +36,19 @@ QString defaultSavePath(QWidget* parent) {
 } // namespace
 
 PreviewWindow::PreviewWindow(std::vector<Report> pages, ReportPrinter printer, QWidget* parent)
-    : QWidget(parent, Qt::Window), pages_(std::move(pages)), printer_(std::move(printer)),
-      chooseSavePath_(defaultSavePath) {
+    : PreviewWindow(std::move(pages), {}, std::move(printer), parent) {}
+
+PreviewWindow::PreviewWindow(std::vector<Report> pages, std::vector<Report> keyPages,
+                             ReportPrinter printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), pages_(std::move(pages)), otherPages_(std::move(keyPages)),
+      printer_(std::move(printer)), chooseSavePath_(defaultSavePath) {
     setWindowTitle(QStringLiteral("Baskı Önizleme"));
     toolbar_ = new QWidget(this);
     auto* tools = new QHBoxLayout(toolbar_);
     tools->setContentsMargins(4, 4, 4, 4);
+    if (!otherPages_.empty()) {
+        addSheetSwitch();
+    }
     connect(addButton("zoomOut", QStringLiteral("Uzaklaştır")), &QPushButton::clicked, this,
             &PreviewWindow::zoomOut);
     connect(addButton("zoomIn", QStringLiteral("Yakınlaştır")), &QPushButton::clicked, this,
@@ -110,6 +119,34 @@ QPushButton* PreviewWindow::addButton(const char* name, const QString& caption) 
     button->setObjectName(QString::fromLatin1(name));
     toolbar_->layout()->addWidget(button);
     return button;
+}
+
+// Two toggle buttons of which one is always down: the pupil's sheet or the answer key.
+void PreviewWindow::addSheetSwitch() {
+    auto* group = new QButtonGroup(toolbar_);
+    group->setExclusive(true);
+    for (const bool key : {false, true}) {
+        QPushButton* button =
+            addButton(key ? "answerKey" : "pupilSheet",
+                      key ? QStringLiteral("Cevap anahtarı") : QStringLiteral("Öğrenci kâğıdı"));
+        button->setCheckable(true);
+        button->setChecked(!key);
+        group->addButton(button);
+        connect(button, &QPushButton::toggled, this, [this, key](bool checked) {
+            if (checked) {
+                showKey(key);
+            }
+        });
+    }
+}
+
+void PreviewWindow::showKey(bool key) {
+    if (key == showingKey_) {
+        return;
+    }
+    std::swap(pages_, otherPages_);
+    showingKey_ = key;
+    showPage(current_);
 }
 
 void PreviewWindow::setSavePathChooser(SavePathChooser chooser) {

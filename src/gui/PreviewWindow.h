@@ -23,9 +23,14 @@ public:
     using SavePathChooser = std::function<QString(QWidget* parent)>;
 
     PreviewWindow(std::vector<Report> pages, ReportPrinter printer, QWidget* parent = nullptr);
+    // With key pages the toolbar switches between "Öğrenci kâğıdı" (the pupil's pages, shown
+    // first) and "Cevap anahtarı"; printing and saving take the pages shown.
+    PreviewWindow(std::vector<Report> pages, std::vector<Report> keyPages, ReportPrinter printer,
+                  QWidget* parent = nullptr);
 
     void setSavePathChooser(SavePathChooser chooser);
     double zoom() const { return zoom_; }
+    bool showsKey() const { return showingKey_; }
 
 Q_SIGNALS:
     void closed();
@@ -46,8 +51,12 @@ private:
     double fittingZoom() const;
     void updatePage();
     QPushButton* addButton(const char* name, const QString& caption);
+    void addSheetSwitch();
+    void showKey(bool key);
 
-    std::vector<Report> pages_;
+    std::vector<Report> pages_;      // the pages shown
+    std::vector<Report> otherPages_; // the pupil's or the key's, whichever is not shown
+    bool showingKey_ = false;
     ReportPrinter printer_;
     SavePathChooser chooseSavePath_;
     int current_ = 0;

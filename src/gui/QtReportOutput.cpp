@@ -9,15 +9,28 @@ namespace report {
 QtReportOutput::QtReportOutput(ReportPrinter printer) : printer_(std::move(printer)) {}
 
 void QtReportOutput::Preview(const Report& page) {
-    PreviewWindow window({page}, printer_);
+    PreviewSheet({page}, {});
+}
+
+void QtReportOutput::PreviewSheet(const std::vector<Report>& pages,
+                                  const std::vector<Report>& keyPages) {
+    PreviewWindow window(pages, keyPages, printer_);
     QEventLoop loop;
     QObject::connect(&window, &PreviewWindow::closed, &loop, &QEventLoop::quit);
     window.show();
     loop.exec();
 }
 
+void QtReportOutput::PreviewPages(const std::vector<Report>& pages) {
+    PreviewSheet(pages, {});
+}
+
 void QtReportOutput::Print(const Report& page, int copies) {
-    printer_.print({page}, copies);
+    PrintPages({page}, copies);
+}
+
+void QtReportOutput::PrintPages(const std::vector<Report>& pages, int copies) {
+    printer_.print(pages, copies);
 }
 
 } // namespace report

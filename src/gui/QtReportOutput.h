@@ -17,7 +17,12 @@ public:
     // Opens the preview window and runs a local event loop until it is closed; every other
     // window stays usable meanwhile.
     void Preview(const Report& page) override;
+    // One preview window for all the pages, with the switch when there are key pages.
+    void PreviewSheet(const std::vector<Report>& pages,
+                      const std::vector<Report>& keyPages) override;
     void Print(const Report& page, int copies) override;
+    void PreviewPages(const std::vector<Report>& pages) override;
+    void PrintPages(const std::vector<Report>& pages, int copies) override;
 
 private:
     ReportPrinter printer_;

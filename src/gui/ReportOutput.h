@@ -4,6 +4,8 @@
 
 #include "report/Report.h"
 
+#include <vector>
+
 namespace report {
 
 class ReportOutput {
@@ -14,6 +16,27 @@ public:
     // One print job per copy on the system's printer, found once for all copies; with no
     // usable printer it says so once and prints nothing.
     virtual void Print(const Report& page, int copies) = 0;
+    // Shows a sheet's pages with a switch to its answer key's pages, and returns when the
+    // preview is closed. Outputs without a switch show each page of the sheet as Preview does.
+    virtual void PreviewSheet(const std::vector<Report>& pages,
+                              const std::vector<Report>& keyPages) {
+        (void)keyPages;
+        for (const Report& page : pages) {
+            Preview(page);
+        }
+    }
+    // A sheet of several pages: shown together in one preview window, printed as one job per
+    // copy. Outputs that know only single pages take them one by one.
+    virtual void PreviewPages(const std::vector<Report>& pages) {
+        for (const Report& page : pages) {
+            Preview(page);
+        }
+    }
+    virtual void PrintPages(const std::vector<Report>& pages, int copies) {
+        for (const Report& page : pages) {
+            Print(page, copies);
+        }
+    }
 };
 
 } // namespace report

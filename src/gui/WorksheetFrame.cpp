@@ -127,9 +127,7 @@ void WorksheetFrame::prepareSheet() {
 }
 
 void WorksheetFrame::previewSheet() {
-    for (const report::Report& page : attached_.pages()) {
-        context.output.Preview(page);
-    }
+    context.output.PreviewSheet(attached_.pages(), attached_.keyPages());
 }
 
 // One print job per page and copy; the printer is never asked for copies itself, and it is

@@ -59,6 +59,7 @@ protected:
             sheet.applyHeader(teacher, date);
         };
         attached_.pages = [&sheet] { return sheet.pages(); };
+        attached_.keyPages = [&sheet] { return sheet.keyPages(); };
     }
     // How many print jobs "Yazdır" sends of the sheet, read when it is pressed; one unless
     // the window says otherwise.
@@ -68,7 +69,7 @@ protected:
     // succeeds, the header step with the teacher and date texts, then look and print
     // enabled. A failed preparation leaves the buttons as they were.
     void prepareSheet();
-    // "Bak": the sheet's pages in the preview.
+    // "Bak": the sheet's pages in the preview, which can switch to the key's pages.
     void previewSheet();
     // "Yazdır": the sheet's pages to the printer, once per copy.
     void printSheet();
@@ -85,6 +86,7 @@ private:
         std::function<void(Dialogs&, Random&)> prepare;
         std::function<void(const std::string&, const std::string&)> applyHeader;
         std::function<std::vector<report::Report>()> pages;
+        std::function<std::vector<report::Report>()> keyPages;
     };
 
     AttachedSheet attached_;

@@ -9,7 +9,11 @@ namespace {
 constexpr double unitsPerEm = 2048;
 constexpr double digitUnits = 1139;
 // Ascent, descent and line gap of the font, in font units.
-constexpr double lineUnits = 1854 + 434 + 67;
+constexpr double ascentUnits = 1854;
+constexpr double descentUnits = 434;
+constexpr double lineUnits = ascentUnits + descentUnits + 67;
+// The height of the figures, with a little to spare for the round ones' overshoot.
+constexpr double figureHeightUnits = 1490;
 
 struct Advance {
     char32_t character;
@@ -71,6 +75,18 @@ double textWidth(std::string_view utf8, double pixelSize) {
 
 double lineSpacing(double pixelSize) {
     return lineUnits * pixelSize / unitsPerEm;
+}
+
+double ascent(double pixelSize) {
+    return ascentUnits * pixelSize / unitsPerEm;
+}
+
+double descent(double pixelSize) {
+    return descentUnits * pixelSize / unitsPerEm;
+}
+
+double digitHeight(double pixelSize) {
+    return figureHeightUnits * pixelSize / unitsPerEm;
 }
 
 } // namespace arial

@@ -13,4 +13,11 @@ double textWidth(std::string_view utf8, double pixelSize);
 // Distance from one line to the next, in pixels at the given pixel size.
 double lineSpacing(double pixelSize);
 
+// From the top of a line to its baseline, and from the baseline to the line's bottom.
+double ascent(double pixelSize);
+double descent(double pixelSize);
+// How far the digits (and the signs beside them) reach above the baseline; they reach
+// nothing below it.
+double digitHeight(double pixelSize);
+
 } // namespace arial

@@ -4,6 +4,7 @@
 #include "cli/SheetCommand.h"
 #include "cli/WindowSheet.h"
 #include "common/Json.h"
+#include "numbers/NumberKey.h"
 #include "numbers/NumberPageLayout.h"
 #include "numbers/NumberSheet.h"
 #include "report/SheetFrame.h"
@@ -30,6 +31,21 @@ public:
             .addRaw("leftItems", jsonStringArray(cellTexts(page, number_template::leftCellName)))
             .addRaw("rightItems", jsonStringArray(cellTexts(page, number_template::rightCellName)))
             .add("leftColumnWidth", sheet_.leftColumnWidth());
+    }
+
+    // The answers to the items, unnumbered, in the cells' order; one key for all the copies.
+    void addKey(JsonObject& object) const override {
+        const report::Report& page = sheet_.page();
+        const std::string title = page.cell(number_template::TitleCell).text();
+        const auto answers = [&](std::string (*cellName)(int)) {
+            std::vector<std::string> texts;
+            for (const std::string& item : cellTexts(page, cellName)) {
+                texts.push_back(numberItemAnswer(selection_.kind, title, bareItemText(item)));
+            }
+            return jsonStringArray(texts);
+        };
+        object.addRaw("leftKey", answers(number_template::leftCellName))
+            .addRaw("rightKey", answers(number_template::rightCellName));
     }
 
     // "Yazdır" sends one print job per copy: the sheet's pages once each.

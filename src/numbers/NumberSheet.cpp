@@ -2,6 +2,8 @@
 
 #include "common/Dialogs.h"
 #include "common/Text.h"
+#include "numbers/NumberKey.h"
+#include "numbers/NumberKeyPage.h"
 #include "numbers/NumberKinds.h"
 #include "numbers/NumberPageLayout.h"
 #include "report/SheetFrame.h"
@@ -80,6 +82,7 @@ void NumberSheet::FillNumberSheet() {
     if (selection_.columns == OneColumn) {
         RightItems.fill("");
     }
+    filledKind_ = selection_.kind;
     for (int k = 1; k <= rowCount; ++k) {
         const auto at = static_cast<std::size_t>(k);
         page_.cell(number_template::leftCellName(k)).setText(LeftItems[at]);
@@ -95,7 +98,20 @@ int copyCount(const NumberSelection& selection) {
     return StrToInt(selection.copies);
 }
 
-// Not laid out yet: the key pages come with the answer key's templates.
+// One key for the sheet, however many copies are printed. It answers the items on the page,
+// which a refused preparation leaves as they were, of the kind that filled them.
 std::vector<report::Report> NumberSheet::keyPages() const {
-    return {};
+    const std::string title = page_.cell(number_template::TitleCell).text();
+    NumberColumnAnswers left;
+    NumberColumnAnswers right;
+    for (int row = 1; row <= number_template::rowCount; ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        left[at] =
+            numberItemAnswer(filledKind_, title,
+                             bareItemText(page_.cell(number_template::leftCellName(row)).text()));
+        right[at] =
+            numberItemAnswer(filledKind_, title,
+                             bareItemText(page_.cell(number_template::rightCellName(row)).text()));
+    }
+    return {numberKeyPage(printableNumberPage(page_), filledKind_, left, right)};
 }

@@ -54,6 +54,7 @@ public:
 
 private:
     NumberSelection selection_;
+    std::string filledKind_; // the kind whose items the page shows
     report::Report page_;
     int leftColumnWidth_ = 330;
 };

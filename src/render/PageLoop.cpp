@@ -3,25 +3,36 @@
 #include "render/Renderer.h"
 
 #include <QPagedPaintDevice>
-#include <QPainter>
+
+#include <utility>
 
 namespace report {
 
+PageSequence::PageSequence(QPagedPaintDevice& device, PaperSetter setPaper)
+    : device_(device), setPaper_(std::move(setPaper)) {}
+
+bool PageSequence::add(const Report& page) {
+    setPaper_(page);
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&device_)) {
+            return false;
+        }
+    } else {
+        device_.newPage();
+    }
+    paintReport(painter_, page);
+    return true;
+}
+
 bool paintPages(QPagedPaintDevice& device, const std::vector<Report>& pages,
                 const PaperSetter& setPaper) {
-    setPaper(pages.front());
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            setPaper(pages[i]);
-            device.newPage();
+    PageSequence sequence(device, setPaper);
+    for (const Report& page : pages) {
+        if (!sequence.add(page)) {
+            return false;
         }
-        paintReport(painter, pages[i]);
     }
-    painter.end();
+    sequence.end();
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "report/Report.h"
 
+#include <QPainter>
+
 #include <functional>
 #include <vector>
 
@@ -13,6 +15,25 @@ namespace report {
 
 // Puts one page's paper on the device; called before painting starts and before each new page.
 using PaperSetter = std::function<void(const Report& page)>;
+
+// Pages put on the device one at a time, as they come, so that a writer that streams them
+// (a PDF file) never holds more than one.
+class PageSequence {
+public:
+    PageSequence(QPagedPaintDevice& device, PaperSetter setPaper);
+
+    // Paints the page after those before it. Returns false, having painted nothing, when
+    // painting cannot start on the device (which only the first page starts).
+    bool add(const Report& page);
+    // Ends painting, after the last page.
+    void end() { painter_.end(); }
+    bool started() const { return painter_.isActive(); }
+
+private:
+    QPagedPaintDevice& device_;
+    PaperSetter setPaper_;
+    QPainter painter_;
+};
 
 // Paints the pages, which must not be empty, on the device. Returns false, having painted
 // nothing, when painting cannot start on the device.

@@ -1,13 +1,47 @@
 #include "render/PdfWriter.h"
 
-#include "render/PageLoop.h"
 #include "render/Renderer.h"
-#include "render/WholeFileDevice.h"
 
-#include <QPdfWriter>
 #include <QString>
 
 namespace report {
+
+namespace {
+
+PaperSetter pdfPaper(QPdfWriter& writer) {
+    return [&writer](const Report& page) { writer.setPageLayout(paperLayout(page)); };
+}
+
+} // namespace
+
+PdfFile::PdfFile(const std::string& path)
+    : path_(path), file_(path), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
+    writer_.setCreator(QStringLiteral("Kalemtas"));
+}
+
+PdfFile::PdfFile(StandardOutput output)
+    : path_("-"), file_(output), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
+    writer_.setCreator(QStringLiteral("Kalemtas"));
+}
+
+void PdfFile::add(const Report& page) {
+    if (!pages_.started()) {
+        writer_.setTitle(QString::fromStdString(page.documentTitle()));
+    }
+    if (!pages_.add(page)) {
+        throw fileWriteError(path_, "PDF çizimi başlatılamadı");
+    }
+    // A full disk stops the run at the page that met it, not after painting all the rest.
+    file_.throwIfFailed();
+}
+
+void PdfFile::commit() {
+    if (!pages_.started()) {
+        throw fileWriteError(path_, "yazılacak sayfa yok");
+    }
+    pages_.end();
+    file_.commit();
+}
 
 void writePdf(const std::vector<Report>& pages, const std::string& path) {
     if (pages.empty()) {
@@ -15,18 +49,9 @@ void writePdf(const std::vector<Report>& pages, const std::string& path) {
     }
     // The pages stream into a temporary file beside the target, which replaces it only when
     // all of them are written: a failure leaves an earlier file as it was.
-    WholeFileDevice file(path);
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Kalemtas"));
-        writer.setTitle(QString::fromStdString(pages.front().documentTitle()));
-        const bool painted = paintPages(writer, pages, [&writer](const Report& page) {
-            writer.setPageLayout(paperLayout(page));
-        });
-        file.throwIfFailed();
-        if (!painted) {
-            throw fileWriteError(path, "PDF çizimi başlatılamadı");
-        }
+    PdfFile file(path);
+    for (const Report& page : pages) {
+        file.add(page);
     }
     file.commit();
 }

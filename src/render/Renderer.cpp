@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace report {
 
@@ -223,6 +224,57 @@ void drawRibbon(QPainter& painter, const Cell& cell) {
     painter.restore();
 }
 
+// The shaded parts' fill: the cell's colour mixed with four parts of white, light enough that
+// the part lines stay plain over it on paper of either kind.
+QColor lightTint(const Color& color) {
+    const auto tint = [](int channel) { return (channel + 4 * 255) / 5; };
+    return {tint(color.red), tint(color.green), tint(color.blue)};
+}
+
+// A bar fills its box, parts side by side; a circle is the largest that the box holds, parts
+// as sectors clockwise from twelve o'clock. Outline and part lines are at least a device pixel
+// wide, so that the parts stay countable in a small preview.
+void drawFractionShape(QPainter& painter, const Cell& cell) {
+    const QRectF box = toPixels(cell.box);
+    const int parts = std::max(1, cell.shape.parts);
+    const int shaded = std::clamp(cell.shape.shaded, 0, parts);
+    QPen pen(qtColor(cell.color), lineWidth(painter, cell, Qt::Horizontal));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(pen);
+    painter.setBrush(lightTint(cell.color));
+    if (cell.shape.kind == ShapeKind::Bar) {
+        const double partWidth = box.width() / parts;
+        painter.fillRect(QRectF(box.left(), box.top(), partWidth * shaded, box.height()),
+                         lightTint(cell.color));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        for (int i = 1; i < parts; ++i) {
+            const double x = box.left() + partWidth * i;
+            painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+        }
+    } else {
+        const double diameter = std::min(box.width(), box.height());
+        const QRectF circle(box.center().x() - diameter / 2, box.center().y() - diameter / 2,
+                            diameter, diameter);
+        // Qt's angles are sixteenths of a degree, counter-clockwise from three o'clock.
+        const auto turned = [parts](int i) { return int(std::lround(360.0 * 16 * i / parts)); };
+        if (shaded > 0) {
+            painter.drawPie(circle, 90 * 16, -turned(shaded));
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(circle);
+        for (int i = 0; parts > 1 && i < parts; ++i) {
+            const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * i / parts;
+            painter.drawLine(circle.center(),
+                             circle.center() +
+                                 QPointF(std::cos(angle), -std::sin(angle)) * (diameter / 2));
+        }
+    }
+    painter.restore();
+}
+
 void drawCell(QPainter& painter, const Cell& cell) {
     switch (cell.kind) {
     case CellKind::RichText:
@@ -237,6 +289,9 @@ void drawCell(QPainter& painter, const Cell& cell) {
         break;
     case CellKind::Ribbon:
         drawRibbon(painter, cell);
+        break;
+    case CellKind::FractionShape:
+        drawFractionShape(painter, cell);
         break;
     }
 }

@@ -8,6 +8,10 @@ WholeFileDevice::WholeFileDevice(const std::string& path) : file_(path) {
     open(QIODevice::WriteOnly);
 }
 
+WholeFileDevice::WholeFileDevice(StandardOutput output) : file_(output) {
+    open(QIODevice::WriteOnly);
+}
+
 void WholeFileDevice::throwIfFailed() const {
     if (failure_) {
         std::rethrow_exception(failure_);

@@ -17,11 +17,16 @@ class WholeFileDevice : public QIODevice {
 public:
     // Opened for writing; throws KalemtasError when the temporary file cannot be made.
     explicit WholeFileDevice(const std::string& path);
+    // Straight to standard output.
+    explicit WholeFileDevice(StandardOutput output);
 
     // Throws the error of a failed write, if there was one.
     void throwIfFailed() const;
     // Throws the error of a failed write, else puts the file in place of the target.
     void commit();
+    // Gives the file up for the error (see WholeFile::fail).
+    [[noreturn]] void fail(int error) { file_.fail(error); }
+    [[noreturn]] void abandon(const std::string& message) { file_.abandon(message); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

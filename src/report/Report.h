@@ -32,6 +32,7 @@ enum class CellKind {
     HorizontalLine, // a line across the box, pen width in report pixels
     VerticalLine,   // a line down the box
     Ribbon,         // the decorative banner strip, a picture centred in the box
+    FractionShape,  // a bar filling the box, or a circle centred in it, cut into equal parts
 };
 
 enum class Align { Left, Right, Center };
@@ -48,6 +49,14 @@ inline constexpr Color black{};
 // The answer key's ink: a blue that a black-and-white printer prints as a mid grey, so that
 // the answers stand apart from the sheet's own black text on paper of either kind.
 inline constexpr Color keyInk{.red = 0, .green = 90, .blue = 200};
+
+// A fraction drawn as a shape: the answer key's picture of a "Şekil Çizme" fraction.
+enum class ShapeKind { Bar, Circle };
+struct ShapeParts {
+    ShapeKind kind = ShapeKind::Bar;
+    int parts = 1;  // the denominator
+    int shaded = 0; // parts filled, from the left of a bar or clockwise from the top of a circle
+};
 
 struct Font {
     std::string family = "Arial";
@@ -85,6 +94,7 @@ struct Cell {
     Color color = black;  // text, lines and frame lines
     int pictureWidth = 0; // ribbons: the picture's size in pixels
     int pictureHeight = 0;
+    ShapeParts shape; // fraction shapes
 
     // A label's caption, or a rich text's lines replaced by one text.
     void setText(std::string text) { lines = {std::move(text)}; }

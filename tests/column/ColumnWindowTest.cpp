@@ -241,6 +241,41 @@ TEST(ColumnWindow, EveryKindPreparesLooksAndPrintsTheSameSheet) {
     }
 }
 
+// Look gives the preview the key of the sheet shown, computed without a draw; print sends
+// the pupil's sheet only.
+TEST(ColumnWindow, LookHandsTheSheetsAnswerKeyToThePreview) {
+    for (const ColumnPage page : {Full, Half}) {
+        for (const auto& [operation, kind] : {std::pair{"Toplama", "Eldesiz Toplama"},
+                                              std::pair{"Bölme", "Temel bölme (2-3. sınıf)"}}) {
+            SCOPED_TRACE(std::string(pageName(page)) + " " + operation);
+            TestContext t;
+            const auto w = openWindow(page, t.context);
+            choose(w->ComboBox1, operation);
+            choose(w->ComboBox2, kind);
+            w->prepareButton->click();
+            const auto before = t.random.state();
+            w->lookButton->click();
+            w->printButton->click();
+            EXPECT_EQ(t.random.state(), before) << "the key draws nothing";
+            ASSERT_EQ(t.output.previews.size(), 1u);
+            ASSERT_EQ(t.output.previewedKeys.size(), 1u);
+            const report::Report& key = t.output.previewedKeys[0];
+            EXPECT_EQ(key.name, t.output.previews[0].name);
+            EXPECT_EQ(key.cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
+            const bool division = std::string(operation) == "Bölme";
+            const report::Report& sheet = t.output.previews[0];
+            const long long first = std::stoll(
+                sheet.cell(division ? column_cells::dividend(1) : column_cells::upper(1)).text());
+            const long long second = std::stoll(
+                sheet.cell(division ? column_cells::divisor(1) : column_cells::lower(1)).text());
+            const std::string answer = std::to_string(division ? first / second : first + second);
+            EXPECT_EQ(key.cell(division ? "KeyQuotient1" : "KeyResult1").text(), answer);
+            ASSERT_EQ(t.output.printed.size(), 1u);
+            EXPECT_FALSE(t.output.printed[0].has(division ? "KeyQuotient1" : "KeyResult1"));
+        }
+    }
+}
+
 // Typed answers reach the generator in the order asked; a fallback stays a window's own.
 TEST(ColumnWindow, AnswersTypedInTheBoxesShapeTheSheet) {
     struct Case {

@@ -521,4 +521,134 @@ TEST_F(PrinterFixture, PreviewPagesThroughSeveralPages) {
     EXPECT_NEAR(sizes[2].heightMm, 297, 0.2);
 }
 
+// The answer key of the test page: the page marked as the key, with an answer in its ink.
+report::Report keyOf(report::Report page, const char* answer) {
+    markAsAnswerKey(page);
+    report::Cell cell = page.cell("QRRichText1");
+    cell.name = "KeyResult1";
+    cell.box.top += 12;
+    cell.color = report::keyInk;
+    cell.setText(answer);
+    page.add(cell);
+    return page;
+}
+
+// The switch shows the pupil's sheet first; printing and saving take what it shows.
+TEST_F(PrinterFixture, PreviewSwitchesToTheKeyAndPrintsAndSavesWhatItShows) {
+    const report::Report page = sheet(TemplateKind::A4Column, "4567");
+    report::PreviewWindow window({page}, {keyOf(page, "9134")}, pdfPrinter());
+    QPushButton* pupil = button(window, "pupilSheet");
+    QPushButton* key = button(window, "answerKey");
+    ASSERT_TRUE(pupil && key);
+    EXPECT_EQ(pupil->text().toStdString(), "Öğrenci kâğıdı");
+    EXPECT_EQ(key->text().toStdString(), "Cevap anahtarı");
+    auto* pageLabel = window.findChild<QLabel*>(QStringLiteral("pageLabel"));
+    ASSERT_NE(pageLabel, nullptr);
+    const struct {
+        QPushButton* press;
+        bool showsKey;
+        const char* printed;    // text in the printed job and the saved file
+        const char* notPrinted; // text that must not be in them
+    } steps[] = {{nullptr, false, "4567", "9134"},
+                 {key, true, "9134", "Adı Soyadı"},
+                 {key, true, "CEVAP ANAHTARI", "Adı Soyadı"},
+                 {pupil, false, "Adı Soyadı", "9134"}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& step = steps[i];
+        SCOPED_TRACE(i);
+        if (step.press) {
+            step.press->click();
+        }
+        EXPECT_EQ(window.showsKey(), step.showsKey);
+        EXPECT_EQ(key->isChecked(), step.showsKey);
+        EXPECT_EQ(pupil->isChecked(), !step.showsKey);
+        EXPECT_EQ(pageLabel->text().toStdString(), "Sayfa 1 / 1");
+        button(window, "print")->click();
+        ASSERT_EQ(jobs_.size(), i + 1);
+        const QString saved = dir_.filePath(QStringLiteral("saved%1.pdf").arg(i));
+        window.setSavePathChooser([&](QWidget*) { return saved; });
+        button(window, "savePdf")->click();
+        for (const std::string& file : {jobs_[i], saved.toStdString()}) {
+            SCOPED_TRACE(file);
+            ASSERT_EQ(pdf_tools::pageSizes(file).size(), 1u);
+            const std::string text = pdf_tools::text(file);
+            EXPECT_THAT(text, HasSubstr(step.printed));
+            EXPECT_THAT(text, ::testing::Not(HasSubstr(step.notPrinted)));
+        }
+    }
+}
+
+TEST_F(PrinterFixture, WithoutKeyPagesThePreviewHasNoSwitch) {
+    report::PreviewWindow window({sheet(TemplateKind::A4Column, "4567")}, {}, pdfPrinter());
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("pupilSheet")), nullptr);
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("answerKey")), nullptr);
+    EXPECT_FALSE(window.showsKey());
+}
+
+// The sheet's preview through the output: one window, its switch there only with a key.
+TEST_F(PrinterFixture, SheetPreviewOpensOneWindowWithTheSwitchWhenThereIsAKey) {
+    report::QtReportOutput output(pdfPrinter());
+    const report::Report page = sheet(TemplateKind::A5Column, "4567");
+    for (const bool withKey : {true, false}) {
+        SCOPED_TRACE(withKey);
+        int windows = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* window = qobject_cast<report::PreviewWindow*>(widget);
+                    window && window->isVisible()) {
+                    ++windows;
+                    auto* key = window->findChild<QPushButton*>(QStringLiteral("answerKey"));
+                    EXPECT_EQ(key != nullptr, withKey);
+                    if (key) {
+                        key->click();
+                        button(*window, "print")->click();
+                    }
+                    window->close();
+                }
+            }
+        });
+        output.PreviewSheet({page}, withKey ? std::vector{keyOf(page, "9134")}
+                                            : std::vector<report::Report>{});
+        EXPECT_EQ(windows, 1);
+    }
+    ASSERT_EQ(jobs_.size(), 1u);
+    EXPECT_THAT(pdf_tools::text(jobs_[0]), HasSubstr("9134"));
+}
+
 } // namespace
+
+// A sheet of several pages (the side-by-side sheet): one preview window pages through all of
+// them, and one press of print is one job per copy holding every page.
+TEST_F(PrinterFixture, SeveralPagesAreOnePreviewAndOneJob) {
+    report::QtReportOutput output(pdfPrinter());
+    const std::vector<report::Report> pages = {sheet(TemplateKind::A4Column, "1111"),
+                                               sheet(TemplateKind::A4Column, "2222"),
+                                               sheet(TemplateKind::A4Column, "3333")};
+    int windows = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<report::PreviewWindow*>(widget);
+                window && window->isVisible()) {
+                ++windows;
+                auto* pageLabel = window->findChild<QLabel*>(QStringLiteral("pageLabel"));
+                ASSERT_NE(pageLabel, nullptr);
+                EXPECT_EQ(pageLabel->text().toStdString(), "Sayfa 1 / 3");
+                window->close();
+            }
+        }
+    });
+    output.PreviewPages(pages);
+    EXPECT_EQ(windows, 1);
+
+    output.PrintPages(pages, 1);
+    ASSERT_EQ(jobs_.size(), 1u);
+    EXPECT_EQ(pdf_tools::pageSizes(jobs_[0]).size(), 3u);
+    EXPECT_THAT(pdf_tools::text(jobs_[0]), HasSubstr("3333"));
+
+    report::QtReportOutput counted(countingPrinter());
+    counted.PrintPages(pages, 2);
+    ASSERT_EQ(countedJobs_.size(), 2u);
+    for (const PrintJob& job : countedJobs_) {
+        EXPECT_EQ(job.pages, 3);
+    }
+}

@@ -41,7 +41,17 @@ struct RecordingSheet {
         page.name = "sheet " + std::to_string(headers.size());
         return {page};
     }
-    std::vector<report::Report> keyPages() const { return {}; }
+    // Key pages only where the test gives the sheet a key, named like its page.
+    std::vector<report::Report> keyPages() const {
+        if (!hasKey) {
+            return {};
+        }
+        report::Report page;
+        page.name = "key " + std::to_string(headers.size());
+        return {page};
+    }
+
+    bool hasKey = false;
 
     std::function<void()> preparation = [] {};
     std::vector<std::string> preparedFrom;
@@ -246,5 +256,26 @@ TEST(WorksheetFrame, LookAndPrintShowTheSheetsPagesAsTheyStand) {
             EXPECT_EQ(job.name, "sheet 1");
         }
         EXPECT_EQ(a.sheet.preparedFrom.size(), 1u);
+    }
+}
+
+// Look hands the preview the sheet's pages and its key's pages, which the preview's switch
+// shows; print sends the pupil's sheet only, the key never.
+TEST(WorksheetFrame, LookHandsTheKeyToThePreviewAndPrintSendsOnlyTheSheet) {
+    for (const bool hasKey : {false, true}) {
+        SCOPED_TRACE(hasKey);
+        AttachedFrame a(fullPageColumnFrame);
+        a.sheet.hasKey = hasKey;
+        a.frame.prepareButton->click();
+        a.frame.lookButton->click();
+        a.frame.printButton->click();
+        ASSERT_EQ(a.t.output.previews.size(), 1u);
+        EXPECT_EQ(a.t.output.previews[0].name, "sheet 1");
+        ASSERT_EQ(a.t.output.previewedKeys.size(), hasKey ? 1u : 0u);
+        if (hasKey) {
+            EXPECT_EQ(a.t.output.previewedKeys[0].name, "key 1");
+        }
+        ASSERT_EQ(a.t.output.printed.size(), 1u);
+        EXPECT_EQ(a.t.output.printed[0].name, "sheet 1");
     }
 }

@@ -168,6 +168,27 @@ TEST(NumberExerciseWindow, PrintSendsOneJobPerCopyAndLookOnePreview) {
     }
 }
 
+// Look gives the preview one key page beside the sheet, whatever the copies; print sends
+// the pupil's sheet only.
+TEST(NumberExerciseWindow, LookHandsOneAnswerKeyToThePreviewAndPrintSendsNone) {
+    TestContext t;
+    TFormKalemtasSayilar w(t.context);
+    choose(w.ComboBox1, "Sayı Okuma");
+    choose(w.ComboBox4, "3");
+    w.prepareButton->click();
+    w.lookButton->click();
+    w.printButton->click();
+    ASSERT_EQ(t.output.previewedKeys.size(), 1u);
+    const report::Report& key = t.output.previewedKeys[0];
+    EXPECT_EQ(key.cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
+    EXPECT_EQ(key.cell("KeyLeft1").color, report::keyInk);
+    ASSERT_EQ(t.output.printed.size(), 3u);
+    for (const auto& job : t.output.printed) {
+        EXPECT_FALSE(job.has("KeyLeft1"));
+        EXPECT_NE(job.cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
+    }
+}
+
 // The copies of one press are one call to the output, which finds the printer once: with no
 // printer at all the teacher reads one message, not one per copy.
 TEST(NumberExerciseWindow, WithoutAPrinterAPressGivesOneMessageWhateverTheCopies) {

@@ -37,3 +37,22 @@ inline std::optional<report::RectMm> inkIn(const QImage& image, const report::Re
                           top / dotsPerMm - page.page.marginTop, (right - left) / dotsPerMm,
                           (bottom - top) / dotsPerMm};
 }
+
+// The pixels where the key page puts its ink (a clear blue) on ink of the sheet itself
+// (dark on the sheet's own page), below the pupil line, which the key replaces.
+inline int keyInkOnSheetInk(const QImage& sheet, const QImage& key, const report::Report& page) {
+    const double dotsPerMm = sheet.dotsPerMeterX() / 1000.0;
+    const int pupilLineBottom =
+        int(std::lround((page.page.marginTop + 5.29) * dotsPerMm)); // the pupil line's height
+    int clashes = 0;
+    for (int y = pupilLineBottom; y < std::min(sheet.height(), key.height()); ++y) {
+        for (int x = 0; x < std::min(sheet.width(), key.width()); ++x) {
+            const QRgb k = key.pixel(x, y);
+            const bool blue = qBlue(k) - qRed(k) > 80 && qBlue(k) > 120;
+            if (blue && qGray(sheet.pixel(x, y)) < 140) {
+                ++clashes;
+            }
+        }
+    }
+    return clashes;
+}

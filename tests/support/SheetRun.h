@@ -3,9 +3,13 @@
 #pragma once
 
 #include "cli/SheetCommand.h"
+#include "common/Errors.h"
 
+#include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 struct SheetRun {
@@ -16,18 +20,40 @@ struct SheetRun {
     std::string pdfPath;
 };
 
-// The arguments after the program's name: the window, then its options.
+// Keeps the pages that the command hands to its PDF, in their order.
+class RecordingPdf : public cli::PdfPages {
+public:
+    explicit RecordingPdf(SheetRun& run) : run_(run) {}
+    void add(const report::Report& page) override { run_.pdfPages.push_back(page); }
+    void commit() override {}
+    [[noreturn]] void fail(int) override { throw KalemtasError("bellek yetmedi"); }
+    [[noreturn]] void abandon(const std::string& message) override { throw KalemtasError(message); }
+
+private:
+    SheetRun& run_;
+};
+
+// The arguments after the program's name: the window, then its options. Standard output is a
+// temporary file, read back once the command has closed it.
 inline SheetRun runKalemtasSheet(std::vector<std::string> args) {
     args.insert(args.begin(), "kalemtas-sheet");
-    std::ostringstream out;
+    std::FILE* out = std::tmpfile();
     std::ostringstream err;
     SheetRun run;
-    run.status = cli::run(args, out, err,
-                          [&](const std::vector<report::Report>& pages, const std::string& path) {
-                              run.pdfPages = pages;
-                              run.pdfPath = path;
-                          });
-    run.out = out.str();
+    const int descriptor = ::dup(::fileno(out));
+    run.status = cli::run(args, descriptor, err, [&](const std::string& path) {
+        run.pdfPath = path;
+        return std::make_unique<RecordingPdf>(run);
+    });
+    // The command closes standard output only when it writes to it; nothing has been opened
+    // since, so the number is still this one.
+    ::close(descriptor);
+    std::rewind(out);
+    char buffer[1 << 16];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) {
+        run.out.append(buffer, n);
+    }
+    std::fclose(out);
     run.err = err.str();
     return run;
 }

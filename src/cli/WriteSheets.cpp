@@ -1,0 +1,145 @@
+#include "cli/WriteSheets.h"
+
+#include "common/Errors.h"
+#include "common/ScriptedDialogs.h"
+#include "common/WholeFile.h"
+
+#include <cerrno>
+#include <new>
+#include <optional>
+#include <string_view>
+
+namespace cli {
+namespace {
+
+// The output, opened when the first sheet is ready, so that a first preparation that fails
+// touches no file, as before any output was streamed.
+class Output {
+public:
+    Output(const SheetsRequest& request, int standardOutput, const PdfOpener& openPdf)
+        : request_(request), standardOutput_(standardOutput), openPdf_(openPdf) {}
+
+    void write(std::string_view bytes) { file().write(bytes); }
+    void add(const report::Report& page) { pdf().add(page); }
+
+    void commit() {
+        if (request_.format == Format::Pdf) {
+            pdf().commit();
+        } else {
+            file().commit();
+        }
+    }
+    // A failed preparation, called while its error is handled: the output is given up, and a
+    // stream that got part of it says so; an output not opened yet rethrows the error as it is.
+    [[noreturn]] void abandon(const KalemtasError& error) {
+        if (pdf_) {
+            pdf_->abandon(error.what());
+        }
+        if (file_) {
+            file_->abandon(error.what());
+        }
+        throw;
+    }
+    [[noreturn]] void fail(int error) {
+        if (request_.format == Format::Pdf) {
+            pdf().fail(error);
+        }
+        file().fail(error);
+    }
+
+private:
+    WholeFile& file() {
+        if (!file_) {
+            if (request_.output.empty() || namesStandardOutput(request_.output)) {
+                file_.emplace(StandardOutput{standardOutput_});
+            } else {
+                file_.emplace(request_.output);
+            }
+        }
+        return *file_;
+    }
+    PdfPages& pdf() {
+        if (!pdf_) {
+            pdf_ = openPdf_(request_.output);
+        }
+        return *pdf_;
+    }
+
+    const SheetsRequest& request_;
+    int standardOutput_;
+    const PdfOpener& openPdf_;
+    std::optional<WholeFile> file_;
+    std::unique_ptr<PdfPages> pdf_;
+};
+
+// Runs the preparations one by one, handing each prepared window to `use`. Every sheet gets
+// fresh dialogs with the same answers, so nothing they record grows with the count.
+template <typename UseSheet>
+void prepareSheets(HeadlessWindow& window, Random random, const SheetsRequest& request,
+                   Output& output, const UseSheet& use) {
+    for (int n = 0; n < request.sheets; ++n) {
+        ScriptedDialogs dialogs(request.answers);
+        try {
+            window.prepare(dialogs, random);
+        } catch (const KalemtasError& error) {
+            output.abandon(error);
+        }
+        use(window);
+    }
+}
+
+void writeBytes(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
+                Output& output) {
+    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
+        if (request.format == Format::Text) {
+            // With the key, the key lines alone, so that the teacher keeps them as a file of
+            // their own beside the sheet.
+            output.write(request.answerKey ? sheet.keyText() : sheet.text());
+            return;
+        }
+        JsonObject object = sheet.jsonObject();
+        if (request.answerKey) {
+            sheet.addKey(object);
+        }
+        std::string line = object.str();
+        line += '\n';
+        output.write(line);
+    });
+}
+
+void writePages(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
+                Output& output) {
+    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
+        for (const report::Report& page : sheet.pages()) {
+            output.add(page);
+        }
+    });
+    if (!request.answerKey) {
+        return;
+    }
+    // The same sheets again, from a window as it stood before the first: their keys.
+    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
+        for (const report::Report& page : sheet.keyPages()) {
+            output.add(page);
+        }
+    });
+}
+
+} // namespace
+
+void writeSheets(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
+                 int standardOutput, const PdfOpener& openPdf) {
+    Output output(request, standardOutput, openPdf);
+    try {
+        if (request.format == Format::Pdf) {
+            writePages(openWindow, start, request, output);
+        } else {
+            writeBytes(openWindow, start, request, output);
+        }
+    } catch (const std::bad_alloc&) {
+        output.fail(ENOMEM);
+    }
+    output.commit();
+}
+
+} // namespace cli

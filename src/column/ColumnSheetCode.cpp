@@ -1,0 +1,133 @@
+#include "column/ColumnSheetCode.h"
+
+#include "column/ColumnLists.h"
+#include "common/SheetCodeText.h"
+#include "common/Text.h"
+#include "sheet/ListChoiceCodes.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The window prepares only once an operation and one of its kinds are chosen.
+const ListCodes& columnListCodes() {
+    static const ListCodes codes{columnLists(), {Unchosen::Refused, Unchosen::Refused}};
+    return codes;
+}
+
+const ColumnKind& kindOfChoices(const std::vector<int>& choices) {
+    const ListChoices texts = listChoiceTexts(columnListCodes(), choices);
+    const ColumnKind* kind = findColumnKind(texts.at(0), texts.at(1));
+    if (kind == nullptr) {
+        throw std::logic_error("every listed column kind is in the kinds table");
+    }
+    return *kind;
+}
+
+std::vector<AnswerRange> answerRanges(ColumnPage page, const std::vector<int>& choices) {
+    const ColumnKind& kind = kindOfChoices(choices);
+    std::vector<AnswerRange> ranges;
+    for (const NumberQuestion& question : kind.questions) {
+        ranges.push_back({.lowest = question.lowest[page], .highest = question.highest[page]});
+    }
+    if (!kind.yesNoQuestion.empty()) {
+        ranges.push_back({.lowest = 0, .highest = 1});
+    }
+    return ranges;
+}
+
+ColumnAnswers columnAnswers(const ColumnKind& kind, const std::vector<int>& answers) {
+    ColumnAnswers result;
+    result.numbers.assign(answers.begin(),
+                          answers.begin() + static_cast<long>(kind.questions.size()));
+    result.yes = !kind.yesNoQuestion.empty() && answers.back() == 1;
+    return result;
+}
+
+// Answers in range that the kind still refuses (a one-digit subtraction left with nothing
+// to draw from) never came from a printed sheet.
+void refuseColumn(const SheetCodeContent& content) {
+    const ColumnKind& kind = kindOfChoices(content.choices);
+    if (kind.refusal != nullptr) {
+        if (const char* message = kind.refusal(columnAnswers(kind, content.answers))) {
+            std::string text = "Bu kâğıt kodu hazırlanamayan bir kâğıdı gösteriyor: ";
+            text += message;
+            throw SheetCodeError(text);
+        }
+    }
+}
+
+SheetCodeFields makeFields(ColumnPage page) {
+    return {.choiceCount = 2,
+            .choiceRange =
+                [](const std::vector<int>& earlier) {
+                    return listChoiceRange(columnListCodes(), earlier);
+                },
+            .answerRanges =
+                [page](const std::vector<int>& choices) { return answerRanges(page, choices); },
+            .refuse = refuseColumn};
+}
+
+bool yesReply(const std::vector<std::string>& replies, std::size_t at) {
+    if (at >= replies.size() || replies[at] == "hayır") {
+        return false;
+    }
+    if (replies[at] == "evet") {
+        return true;
+    }
+    throw SheetCodeError("Evet/Hayır sorusunun yanıtı \"evet\" ya da \"hayır\" olmalıdır.");
+}
+
+} // namespace
+
+const SheetCodeFields& columnCodeFields(ColumnPage page) {
+    static const SheetCodeFields full = makeFields(ColumnPage::Full);
+    static const SheetCodeFields half = makeFields(ColumnPage::Half);
+    return page == ColumnPage::Full ? full : half;
+}
+
+SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selection,
+                                 const std::vector<std::string>& replies,
+                                 std::uint64_t randomState) {
+    SheetCodeContent content;
+    content.window =
+        page == ColumnPage::Full ? SheetWindow::FullPageColumn : SheetWindow::HalfPageColumn;
+    content.choices = listChoiceFields(columnListCodes(), {selection.operation, selection.kind});
+    const ColumnKind& kind = kindOfChoices(content.choices);
+    for (std::size_t i = 0; i < kind.questions.size(); ++i) {
+        const NumberQuestion& question = kind.questions[i];
+        const std::string typed =
+            i < replies.size() ? replies[i] : std::string(question.defaultText[page]);
+        int value = StrToInt(typed);
+        if (value < question.lowest[page] || value > question.highest[page]) {
+            value = question.fallback[page];
+        }
+        content.answers.push_back(value);
+    }
+    if (!kind.yesNoQuestion.empty()) {
+        content.answers.push_back(yesReply(replies, kind.questions.size()) ? 1 : 0);
+    }
+    content.randomState = randomState;
+    refuseColumn(content);
+    return content;
+}
+
+ColumnPage columnPageFromCode(const SheetCodeContent& content) {
+    return content.window == SheetWindow::FullPageColumn ? ColumnPage::Full : ColumnPage::Half;
+}
+
+ColumnSelection columnSelectionFromCode(const SheetCodeContent& content) {
+    const ListChoices texts = listChoiceTexts(columnListCodes(), content.choices);
+    return {.operation = texts.at(0), .kind = texts.at(1)};
+}
+
+std::vector<std::string> columnRepliesFromCode(const SheetCodeContent& content) {
+    const ColumnKind& kind = kindOfChoices(content.choices);
+    std::vector<std::string> replies;
+    for (std::size_t i = 0; i < content.answers.size(); ++i) {
+        const bool yesNo = i == kind.questions.size();
+        replies.push_back(yesNo ? (content.answers[i] == 1 ? "evet" : "hayır")
+                                : decimal(content.answers[i]));
+    }
+    return replies;
+}

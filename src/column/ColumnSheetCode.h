@@ -1,0 +1,29 @@
+// The fields of a column window's sheet code: the operation and kind lists, then each number
+// the kind asks for within the range the window accepts, then its Yes/No answer. The ranges
+// are read from the kinds table and the list rules, so a new kind or range moves the code with
+// it.
+#pragma once
+
+#include "column/ColumnSheet.h"
+#include "sheet/SheetCodeContent.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+const SheetCodeFields& columnCodeFields(ColumnPage page);
+
+// The content of a preparation from the window's two lists, the texts its boxes returned
+// ("evet" or "hayır" for the Yes/No box; a missing reply is Cancel, as in ScriptedDialogs)
+// and the random state before it. The numbers go through the same conversion and fallback
+// as in the preparation; a text that is not a number throws ConversionError, and a
+// selection or answer the window cannot prepare throws SheetCodeError.
+SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selection,
+                                 const std::vector<std::string>& replies,
+                                 std::uint64_t randomState);
+
+// What a new preparation from decoded content takes: the lists' texts, and the replies for
+// ScriptedDialogs (the numbers as decimal texts, then "evet" or "hayır").
+ColumnPage columnPageFromCode(const SheetCodeContent& content);
+ColumnSelection columnSelectionFromCode(const SheetCodeContent& content);
+std::vector<std::string> columnRepliesFromCode(const SheetCodeContent& content);

@@ -1,0 +1,40 @@
+#include "fraction/FractionExerciseSheetCode.h"
+
+#include "fraction/FractionExerciseLists.h"
+#include "sheet/ListChoiceCodes.h"
+
+namespace {
+
+// The kind and, where offered, the fraction kind wait for a choice; the column list always
+// holds one.
+const ListCodes& listCodes() {
+    static const ListCodes codes{fractionExerciseLists(),
+                                 {Unchosen::Refused, Unchosen::Refused, Unchosen::Refused}};
+    return codes;
+}
+
+} // namespace
+
+const SheetCodeFields& fractionExerciseCodeFields() {
+    static const SheetCodeFields fields{
+        .choiceCount = 3,
+        .choiceRange =
+            [](const std::vector<int>& earlier) { return listChoiceRange(listCodes(), earlier); },
+        .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
+        .refuse = nullptr};
+    return fields;
+}
+
+SheetCodeContent fractionExerciseSheetCode(const FractionExerciseSelection& selection,
+                                           std::uint64_t randomState) {
+    return {.window = SheetWindow::FractionExercise,
+            .choices = listChoiceFields(
+                listCodes(), {selection.exerciseKind, selection.fractionKind, selection.columns}),
+            .answers = {},
+            .randomState = randomState};
+}
+
+FractionExerciseSelection fractionExerciseSelectionFromCode(const SheetCodeContent& content) {
+    const ListChoices texts = listChoiceTexts(listCodes(), content.choices);
+    return {.exerciseKind = texts.at(0), .fractionKind = texts.at(1), .columns = texts.at(2)};
+}

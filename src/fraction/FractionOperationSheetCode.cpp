@@ -1,0 +1,39 @@
+#include "fraction/FractionOperationSheetCode.h"
+
+#include "fraction/FractionOperationLists.h"
+#include "sheet/ListChoiceCodes.h"
+
+namespace {
+
+// Each list that has items waits for a choice before "Yeni Hazırla".
+const ListCodes& listCodes() {
+    static const ListCodes codes{fractionOperationLists(),
+                                 {Unchosen::Refused, Unchosen::Refused, Unchosen::Refused}};
+    return codes;
+}
+
+} // namespace
+
+const SheetCodeFields& fractionOperationCodeFields() {
+    static const SheetCodeFields fields{
+        .choiceCount = 3,
+        .choiceRange =
+            [](const std::vector<int>& earlier) { return listChoiceRange(listCodes(), earlier); },
+        .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
+        .refuse = nullptr};
+    return fields;
+}
+
+SheetCodeContent fractionOperationSheetCode(const FractionOperationSelection& selection,
+                                            std::uint64_t randomState) {
+    return {.window = SheetWindow::FractionOperation,
+            .choices = listChoiceFields(
+                listCodes(), {selection.operation, selection.kind, selection.denominators}),
+            .answers = {},
+            .randomState = randomState};
+}
+
+FractionOperationSelection fractionOperationSelectionFromCode(const SheetCodeContent& content) {
+    const ListChoices texts = listChoiceTexts(listCodes(), content.choices);
+    return {.operation = texts.at(0), .kind = texts.at(1), .denominators = texts.at(2)};
+}

@@ -1,0 +1,66 @@
+#include "numbers/NumberSheetCode.h"
+
+#include "common/Errors.h"
+#include "common/Random.h"
+#include "common/ScriptedDialogs.h"
+#include "common/SheetCodeText.h"
+#include "numbers/NumberSheet.h"
+#include "sheet/ListChoiceCodes.h"
+
+namespace {
+
+// ComboBox1, ComboBox3, ComboBox2, ComboBox4, as in the list rules.
+const ListCodes& listCodes() {
+    static const ListCodes codes{
+        numberExerciseLists(),
+        {Unchosen::Allowed, Unchosen::Refused, Unchosen::Refused, Unchosen::Refused}};
+    return codes;
+}
+
+// A selection that the sheet refuses (rounding with fewer than three digits) never came from a
+// printed sheet. The kinds refuse before they draw, so a trial preparation tells it, by the
+// sheet's own rule.
+void refuseNumber(const SheetCodeContent& content) {
+    NumberSheet trial;
+    ScriptedDialogs dialogs;
+    Random random;
+    random.restore(content.randomState);
+    try {
+        trial.prepare(numberSelectionFromCode(content), dialogs, random);
+    } catch (const PreparationRefused& refusal) {
+        std::string text = "Bu kâğıt kodu hazırlanamayan bir kâğıdı gösteriyor: ";
+        text += refusal.what();
+        throw SheetCodeError(text);
+    }
+}
+
+} // namespace
+
+const SheetCodeFields& numberCodeFields() {
+    static const SheetCodeFields fields{
+        .choiceCount = 4,
+        .choiceRange =
+            [](const std::vector<int>& earlier) { return listChoiceRange(listCodes(), earlier); },
+        .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
+        .refuse = refuseNumber};
+    return fields;
+}
+
+SheetCodeContent numberSheetCode(const NumberSelection& selection, std::uint64_t randomState) {
+    SheetCodeContent content{
+        .window = SheetWindow::NumberExercise,
+        .choices = listChoiceFields(listCodes(), {selection.kind, selection.digitCount,
+                                                  selection.columns, selection.copies}),
+        .answers = {},
+        .randomState = randomState};
+    refuseNumber(content);
+    return content;
+}
+
+NumberSelection numberSelectionFromCode(const SheetCodeContent& content) {
+    const ListChoices texts = listChoiceTexts(listCodes(), content.choices);
+    return {.kind = texts.at(0),
+            .digitCount = texts.at(1),
+            .columns = texts.at(2),
+            .copies = texts.at(3)};
+}

@@ -1,0 +1,110 @@
+#include "sidebyside/SideBySideSheetCode.h"
+
+#include "common/Errors.h"
+#include "common/SheetCodeText.h"
+#include "common/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+const SideBySideKind& kindAt(int index) {
+    return sideBySideKinds().at(static_cast<std::size_t>(index));
+}
+
+const SideBySideInput& listOf(const SideBySideKind& kind, std::size_t list) {
+    return list == 0 ? kind.list1 : kind.list2;
+}
+
+// A hidden list holds nothing: its one value is "none".
+int choiceRange(const std::vector<int>& earlier) {
+    if (earlier.empty()) {
+        return static_cast<int>(sideBySideKinds().size());
+    }
+    const SideBySideInput& list = listOf(kindAt(earlier[0]), earlier.size() - 1);
+    return list.shown ? static_cast<int>(list.items.size()) : 1;
+}
+
+std::vector<AnswerRange> answerRanges(const std::vector<int>& choices) {
+    const bool boxShown = kindAt(choices.at(0)).check.shown;
+    return {{.lowest = 0, .highest = sideBySideCodeCountLimit},
+            {.lowest = 0, .highest = boxShown ? 1 : 0}};
+}
+
+std::string listText(const SideBySideInput& list, int field) {
+    return list.shown ? list.items.at(static_cast<std::size_t>(field)) : std::string();
+}
+
+int listField(const SideBySideInput& list, const std::string& text) {
+    if (!list.shown) {
+        return 0;
+    }
+    const auto found = std::find(list.items.begin(), list.items.end(), text);
+    if (found == list.items.end()) {
+        throw SheetCodeError("Bu seçim kâğıt koduna yazılamaz: listede böyle bir öğe yok.");
+    }
+    return static_cast<int>(found - list.items.begin());
+}
+
+// Inputs in range that the kind refuses (a draw with nothing to draw from) never came from a
+// printed sheet.
+void refuseSideBySide(const SheetCodeContent& content) {
+    const SideBySideFromCode decoded = sideBySideFromCode(content);
+    try {
+        readSideBySideInputs(kindAt(content.choices.at(0)), decoded.inputs);
+    } catch (const PreparationRefused& refusal) {
+        std::string text = "Bu kâğıt kodu hazırlanamayan bir kâğıdı gösteriyor: ";
+        text += refusal.what();
+        throw SheetCodeError(text);
+    }
+}
+
+int kindIndex(int kindCode) {
+    const std::vector<SideBySideKind>& kinds = sideBySideKinds();
+    const auto found = std::find_if(kinds.begin(), kinds.end(), [&](const SideBySideKind& kind) {
+        return kind.code == kindCode;
+    });
+    if (found == kinds.end()) {
+        throw SheetCodeError("Bu seçim kâğıt koduna yazılamaz: böyle bir alıştırma türü yok.");
+    }
+    return static_cast<int>(found - kinds.begin());
+}
+
+} // namespace
+
+const SheetCodeFields& sideBySideCodeFields() {
+    static const SheetCodeFields fields{.choiceCount = 3,
+                                        .choiceRange = choiceRange,
+                                        .answerRanges = answerRanges,
+                                        .refuse = refuseSideBySide};
+    return fields;
+}
+
+SheetCodeContent sideBySideSheetCode(int kindCode, const SideBySideInputs& inputs,
+                                     std::uint64_t randomState) {
+    const int index = kindIndex(kindCode);
+    const SideBySideKind& kind = kindAt(index);
+    const int count = std::max(StrToInt(inputs.count), 0);
+    if (count > sideBySideCodeCountLimit) {
+        std::string message = "Bu seçim kâğıt koduna yazılamaz: alıştırma sayısı en fazla ";
+        message += decimal(sideBySideCodeCountLimit);
+        message += " olabilir.";
+        throw SheetCodeError(message);
+    }
+    SheetCodeContent content{.window = SheetWindow::SideBySide,
+                             .choices = {index, listField(kind.list1, inputs.list1),
+                                         listField(kind.list2, inputs.list2)},
+                             .answers = {count, kind.check.shown && inputs.checked ? 1 : 0},
+                             .randomState = randomState};
+    refuseSideBySide(content);
+    return content;
+}
+
+SideBySideFromCode sideBySideFromCode(const SheetCodeContent& content) {
+    const SideBySideKind& kind = kindAt(content.choices.at(0));
+    return {.kindCode = kind.code,
+            .inputs = {.count = decimal(content.answers.at(0)),
+                       .list1 = listText(kind.list1, content.choices.at(1)),
+                       .list2 = listText(kind.list2, content.choices.at(2)),
+                       .checked = content.answers.at(1) == 1}};
+}
