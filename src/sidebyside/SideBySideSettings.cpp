@@ -1,30 +1,29 @@
 #include "sidebyside/SideBySideSettings.h"
 
-#include <QSettings>
+#include "gui/RememberedChoices.h"
+
+#include <QString>
+
+#include <optional>
 
 namespace {
 
-constexpr const char* encodingKey = "yanYana/kodlama";
-
-QSettings settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kalemtas"),
-                     QStringLiteral("Kalemtas"));
-}
+const QString encodingKey = QStringLiteral("yanYana/kodlama");
 
 } // namespace
 
+// Kept in the one settings file, through the guard that never writes over a damaged one.
 TextEncoding savedTextEncoding() {
-    const QSettings stored = settings();
-    const QVariant value = stored.value(encodingKey);
-    if (stored.status() != QSettings::NoError || !value.canConvert<QString>()) {
+    const std::optional<QString> value = rememberedText(userSettingsFile(), encodingKey);
+    if (!value) {
         return TextEncoding::Windows1254;
     }
-    return encodingNamed(value.toString().toStdString()).value_or(TextEncoding::Windows1254);
+    return encodingNamed(value->toStdString()).value_or(TextEncoding::Windows1254);
 }
 
 void saveTextEncoding(TextEncoding encoding) {
-    QSettings stored = settings();
     const std::string_view name = encodingName(encoding);
-    stored.setValue(encodingKey,
-                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    rememberTexts(
+        userSettingsFile(),
+        {{encodingKey, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))}});
 }

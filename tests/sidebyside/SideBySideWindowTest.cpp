@@ -127,7 +127,7 @@ protected:
     // The teacher's own settings never reach a test: the window starts with the default
     // encoding. Set before the window below is made.
     bool ownSettings = [this] {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
         return true;
     }();
     TFormKalemtasEski w{t.context};
