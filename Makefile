@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrappers: set-up, configure, build, run, test, bench, format, package, lintian.
 # The build here is a developer's: warnings are errors, and the tests and benchmarks are built
 # (their tools are then required, so that nothing is skipped silently).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of timings/preview.sh: a bare Qt program that shows one window holding one
 // page-sized image and ends after its first paint.
 #include <QApplication>

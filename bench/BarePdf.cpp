@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the sheet timings: a bare Qt program that starts a GUI application without a
 // screen, writes PDF pages (one, or as many as the second argument says) with one line of
 // Arial text each (so a font is embedded, as in every sheet) and ends.

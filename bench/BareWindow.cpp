@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the start-up timing: a bare Qt window that ends as soon as it is shown.
 #include "BuildInfo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from a click on "Bak" to the first page painted in the preview, for the heaviest sheet
 // of each printable window, with fonts already resolved (every "Bak" after the first), beside
 // a bare window that shows one page-sized image: the least that showing a page can cost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first "Bak" of a run, as a teacher meets it: starts the program's window for one sheet
 // of heaviestSheets() (named by the first argument), prepares it, and prints the milliseconds
 // from the click on "Bak" to the first page painted in the preview, fonts not yet resolved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview timings share: the heaviest sheet of each printable window, a window with
 // that sheet prepared and "Bak" ready to press, and a watch for a widget's first paint.
 #pragma once

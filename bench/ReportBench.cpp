@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to turn one full sheet (the frame and 100 number cells, as on a column page) into a
 // PDF file, and into a preview image.
 #include "render/PdfWriter.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps the arrows between the targets: a source of a target may include, of the project's
 # headers, only those of the target itself and of the targets it links, and of Qt's modules
 # (<QtWidgets/...>) only those it links. A header belongs to the target whose target_sources

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the programs, the desktop files,
 # the manual pages and the copyright file land where menus, software centres, man and
 # Debian's policy look for them.

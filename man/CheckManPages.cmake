@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders both manual pages with man's warnings on, and checks that the kalemtas-sheet page
 # names every window and option that the program's usage text lists, so that the two cannot
 # drift apart.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process time of kalemtas-sheet writing one full-page (A4) column sheet as JSON, which
 # starts no part of Qt, beside the same sheet as PDF, in the same run. Prints the median of
 # several runs of each.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process time of kalemtas-sheet writing 100 full-page (A4) column sheets and their 100
 # answer key pages (--anahtar) to one PDF, beside the bare Qt program writing 200 pages, in
 # the same run. Prints the median of several runs of each, the pages each PDF holds (while a

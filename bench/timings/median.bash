@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the timing scripts (not run by bench/run, which runs only *.sh).
 
 # Median wall time in milliseconds of $runs runs of the given program.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first "Bak" of a run: the time from the click to the first page painted in the preview
 # (fonts not yet resolved), for the heaviest sheet of each window, each in a fresh process,
 # beside a bare Qt program that shows one window with one page-sized image, start to first

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process time of kalemtas-sheet writing full-page (A4) column sheets to PDF: one
 # sheet, and --sheets 100 (a different sheet for every pupil, one PDF), beside a bare Qt
 # program that only starts and writes a one-page PDF, in the same run. Prints the median

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of kalemtas until the launcher is shown (offscreen), beside a bare Qt window
 # shown the same way, in the same run. Prints the median of several starts of each and their
 # ratio (the aim: within 2x the bare window).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven windows of a run, created together at start-up in a fixed order: the launcher
 // first, so that its reminder comes before any other window exists and it is the main
 // window, then the worksheet windows (the two fraction windows seed the random source).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's two information messages: the dedication ("Hakkında") and the note to the
 // reader ("Tıkla!"). Plain texts, lines separated by line feeds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher, the program's main window: the publisher and release-date panels and the
 // buttons that bring each worksheet window to the front, plus two information messages.
 // Creating it runs its creation step, which may show the outdated-release reminder.

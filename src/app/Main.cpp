@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kalemtas: creates the seven windows, shows the launcher and runs until it is closed.
 // An error that escapes start-up is shown in a message box.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the buttons of message and input boxes) in Turkish, whatever the
 // system's language, from the translations that Qt installs (qt6-translations-l10n).
 #pragma once

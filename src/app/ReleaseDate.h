@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The release date of this build, the launcher's release-date text, and the reminder that
 // a build more than about half a year old shows at start-up. No Qt: tested on its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet's side of a printable window's list rules: one option per list, and the
 // lists' choices from the option values, checked as the window would allow them.
 #pragma once

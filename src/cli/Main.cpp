@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet: prepares the windows' sheets without a screen.
 #include "cli/SheetCommand.h"
 #include "render/PdfWriter.h"

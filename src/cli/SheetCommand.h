@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet: the windows without a screen. Each window plugs in as one WindowCommand
 // (its own options, formats, and how its controls are filled); the option parsing, the
 // answers, the seed, the sheets loop and the output are shared by all of them.

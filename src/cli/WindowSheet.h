@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printable window behind the command line: its lists as filled from the options, its
 // teacher and date edits, and its sheet. prepare() does what "Yeni Hazırla" does: the
 // window's own preparation, then the sheet-header step; pages() gives what "Yazdır" prints.

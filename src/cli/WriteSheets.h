@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheets loop of kalemtas-sheet: N preparations from one random sequence, each sheet
 // written as soon as it is made (a JSON line, the text file's bytes, PDF pages), so that
 // memory stays the same for one sheet or a million. With the answer key, a PDF gets the key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw of one problem of each column arithmetic kind, from the answers to the kind's
 // questions. Every call of RandomBelow stands in the order the sheet's numbers are built
 // in; a redraw repeats only the draw it follows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key of a column arithmetic sheet: for every problem its result, and for a long
 // division the quotient, the remainder and the worked division as a teacher writes it under
 // the dividend. Computed from the finished problem table; it draws nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key's page of a column arithmetic sheet: the filled sheet, marked as the key,
 // with every answer in the key's ink where the pupil writes it. Sums, differences and
 // products stand under their rule, right aligned with the digits; a long division is worked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen kinds of the column arithmetic windows as one table: the operation and kind
 // texts of the two lists, each window's questions, the draw of one problem, and the sign
 // and rule width handed to SetRuleAndSign. The preparation reads this table; it holds no

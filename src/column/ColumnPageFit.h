@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column and division sheets as they are drawn. The templates keep their fixed cells,
 // where a nine-digit number or a long rule runs into the next problem or off the page;
 // this copy shortens such rules (their right ends stay under the units, the signs stay at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem table of a column arithmetic window and the two page sizes it is printed on.
 // Entries are numbered from 1 like the sheet's problems; entry 0 exists and stays unused.
 #pragma once

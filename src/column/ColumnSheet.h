@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column arithmetic sheet of one window, without any screen: the problem table
 // ColumnProblems, the two templates, the preparation (empty the table, find the kind by
 // its exact texts, ask, draw, set rule and sign), the fillers that copy the table into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of a column window's sheet code: the operation and kind lists, then each number
 // the kind asks for within the range the window accepts, then its Yes/No answer. The ranges
 // are read from the kinds table and the list rules, so a new kind or range moves the code with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two templates of each column arithmetic window as data: the frame of the page plus
 // the problem cells, by their designer names and at their places in millimetres.
 // QuickRep1 holds 50 column problems (upper and lower number, sign, rule); QuickRep2 the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column arithmetic window, one implementation for the full-page (A4) and half-page
 // (A5) twins: the operation and kind lists on the shared frame, their enabling rules, the
 // preparation that hands the lists' texts to the sheet, and look and print, which fill a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet yarim-sayfa: the half-page (A5) column arithmetic window without a screen.
 #include "column/ColumnCommand.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The items of the column-count lists of the fraction exercise and number windows, which both
 // open with two columns chosen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal numbers for the answer keys: a count of units of 10^-scale, so that sums,
 // differences, products and quotients of the sheets' decimals carry no floating-point error.
 // 128 bits hold the product of two numbers of 18 digits; anything larger throws.

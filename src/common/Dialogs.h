@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions and messages of a preparation, behind an interface, so that the same
 // generator runs in a window (Qt boxes), in the command line and in a test (scripted).
 #pragma once

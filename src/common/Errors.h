@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exceptions that stop a preparation. A window's handler boundary shows their message
 // and abandons the preparation; the command line prints it and exits with status 1.
 #pragma once

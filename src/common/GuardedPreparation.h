@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handler boundary of every preparation that a window starts: the one place where a
 // failed preparation is shown to the teacher and abandoned.
 #pragma once

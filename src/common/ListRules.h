@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a printable window's drop-down lists, told once for the window's change
 // handlers and for kalemtas-sheet: the items each list offers after the choices before it,
 // which lists are greyed, what a choice does to "Yeni Hazırla" and to "Bak" and "Yazdır",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole number held as base-31 digits, built from fields that each have their own range
 // (a mixed radix), so that a sheet code spends on each field exactly the values it can take.
 // It knows nothing of what the fields mean.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random source of the program. Every sheet and the side-by-side window's caption
 // rotation draw from it in call order; it is seeded from the clock at start-up and never
 // again, so successive sheets continue one sequence. Not thread-safe: GUI thread only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact fractions for the answer keys: a numerator and a positive denominator in lowest
 // terms, and the mixed-number form a pupil writes. The sheets' numbers are small, so 64 bits
 // never overflow for any sum, difference, product or quotient of two of their fractions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/RecordingDialogs.h"
 
 std::string RecordingDialogs::InputBox(const std::string& caption, const std::string& prompt,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs that hand every question on to other dialogs and keep the replies, as ScriptedDialogs
 // takes them: the text an input box returned, "evet" or "hayır" for a Yes/No box. A window
 // wraps its boxes in it during a preparation, so that the sheet code holds the very answers.

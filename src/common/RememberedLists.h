@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window remembers of its lists between runs: the items the teacher chose, in the
 // order of the window's rules, empty where a list shows only what the window put there
 // itself (nothing, or its default). Chosen again in window order they bring the window back.

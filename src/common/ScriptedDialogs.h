@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs answered from a list, in the order asked: the command line's --cevap answers and
 // the tests' scripts. A question with no answer left is cancelled: an input box returns its
 // default, a Yes/No box counts as No. Messages are recorded, not shown.

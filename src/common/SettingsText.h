@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a settings file's bytes are settings at all: short UTF-8 text of "[section]",
 // "key=value", comment and blank lines. Anything else (a file damaged, or not ours) is left
 // to the user: nothing is read from it and nothing is written over it.

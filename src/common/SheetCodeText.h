@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a sheet code is written on paper and read back: 20 symbols of an alphabet without
 // look-alikes, the last a check symbol, shown in groups of four ("K7QX-ABCD-…"). It knows
 // nothing of what the symbols hold: that is the mixed-radix number of SheetCode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers shared by every sheet: integer conversion as the windows read their inputs,
 // decimal texts, the dd/mm/yyyy date, and the Windows-1254 encoding of the text sheet file.
 #pragma once

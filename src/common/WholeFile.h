@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file written whole or not at all. A regular file (new or existing) gets its bytes in a
 // temporary file beside it, which is synced and renamed over it only on commit, so any failure
 // leaves an earlier file exactly as it was and no temporary file behind; an existing file keeps

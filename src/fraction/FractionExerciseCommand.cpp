@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet kesir-alistirmalari: the fraction exercise window without a screen.
 #include "cli/ListOptions.h"
 #include "cli/SheetCommand.h"

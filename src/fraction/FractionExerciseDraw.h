@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction kinds of the fraction exercise sheet and the draw of one fraction of a kind
 // for a given denominator: proper, improper, mixed number, or a random one of the three.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven generators of the fraction exercise sheet and the table of the eight exercise
 // kinds that the window offers. Each generator fills entries 1 to 26 from the random
 // source and returns the sheet's title sentence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key of a fraction exercise sheet: for each problem the fraction the pupil is to
 // write, convert, expand or simplify to, or the reading of a fraction in words. Computed from
 // the finished table and the exercise kind; it draws nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key's page of a fraction exercise sheet: the sheet's page as it was printed,
 // marked as the key, with each shown problem's answer where the pupil writes it: a reading on
 // the side text's line (under the instruction on mixed sheets), a written fraction on its

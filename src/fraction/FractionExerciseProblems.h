@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction exercise window's problem table: 26 entries of four texts, numbered from 1
 // (entry 0 exists and is never used), stored exactly as the sheet prints them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction exercise sheet without its window: the problem table and the page, the
 // preparation that the window's "Yeni Hazırla" and the command line both run, and the
 // sheet-header step.

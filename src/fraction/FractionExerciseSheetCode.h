@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the fraction exercise window's sheet code: the exercise kind, the fraction
 // kind ("none chosen" for the two conversion kinds) and the column count. The window asks
 // nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction exercise page as data: the frame of the fraction templates, the title cell,
 // the dividing line and the cells of the 26 problems at their rows; the filler that copies
 // the problem table into them; and the one- or two-column choice.

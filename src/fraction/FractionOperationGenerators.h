@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen fraction operation generators, one per operation, kind of operand and
 // denominator rule, as a table that the preparation searches by the three list texts. Each
 // row draws one problem; the sheet calls it for entries 1 to 26 in turn.

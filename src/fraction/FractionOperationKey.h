@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key of a fraction operation sheet: each problem's exact result in lowest terms,
 // as a mixed number when it is improper. Computed from the printed texts of the finished
 // table; it draws nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key's page of a fraction operation sheet: the sheet's page as it was printed,
 // marked as the key, with each problem's result stacked in the space after its "=".
 #pragma once

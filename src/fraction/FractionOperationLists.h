@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the fraction operation window's three lists, shared by the window and the
 // command line: the operation, the kind of operand that any operation offers, and the
 // denominator rule that only addition and subtraction ask for.

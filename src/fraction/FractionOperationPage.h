@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction operation page: the fraction frame with the vertical line between the two
 // columns and, for each of the 26 problems, its seven cells (whole part, two stacked
 // fractions, operator and "=") at the places of the row and column tables; and the filler

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fraction operation problem as six printed texts, and the window's table of 26 of them
 // numbered from 1 (entry 0 is kept and never used, so entry k is problem k of the sheet).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction operation sheet without its window: the problem table, the page, the
 // preparation that finds the generator by the three list texts and fills the page, and the
 // sheet-header step. The window and the command line both prepare through it.

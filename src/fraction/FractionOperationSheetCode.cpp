@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fraction/FractionOperationSheetCode.h"
 
 #include "fraction/FractionOperationLists.h"

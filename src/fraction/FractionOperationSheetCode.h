@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the fraction operation window's sheet code: its three lists, the denominator
 // rule "none chosen" where the operation offers none. The window asks nothing.
 #pragma once

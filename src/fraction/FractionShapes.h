@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key's pictures of a fraction: as many whole shapes as the fraction holds wholes,
 // then one shape with the rest of its parts shaded, every shape cut into the denominator's
 // parts. Circles for the denominators that a pupil halves and thirds by eye (2, 3, 4, 6, 8),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Turkish wording of a fraction as the sheet writes it: "2 tam 5'te 3" or
 // "2 tam 3 bölü 5", the form chosen by one draw.
 #pragma once

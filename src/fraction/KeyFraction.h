@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key's stacked fraction: a whole part, a numerator over its bar and a denominator,
 // laid out as the sheets stack theirs (problem font, one row's tops) but in the key's ink and
 // as wide as their digits need. It knows nothing of which answer it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells that both fraction pages build their problems from: a stacked fraction (the
 // numerator over a fraction bar, which is the numerator cell's bottom frame line, and the
 // denominator below it) and the one-line cells beside it (whole part, operator, side text),

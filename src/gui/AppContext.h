@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window is handed at start-up: the one random source, the boxes that ask and
 // tell, where finished pages go, today's date, and how a written file is opened for the
 // user (tests give their own, so that no program is started), and the settings file.

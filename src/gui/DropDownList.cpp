@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/DropDownList.h"
 
 #include "gui/AppFont.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down list that only offers its items. The closed list shows the chosen item
 // tighter or smaller when the font would cut it off, so that two long items that begin alike
 // ("Çok basamaklı sayılarla basit" and "Çok basamaklı sayılarla eldeli") still tell apart;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard habits that teachers bring from Windows: Enter presses the focused button, and
 // Tab walks a window's controls from top to bottom. Qt keeps the first for dialogs and
 // follows the order in which controls were made for the second.

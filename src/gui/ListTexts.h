@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the windows' drop-down lists, between the core's strings and Qt's.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raised panels at the top and foot of the launcher and of every worksheet window.
 #pragma once
 

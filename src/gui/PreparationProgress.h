@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress of a long preparation: past a second of work a box shows how far it is and
 // offers "İptal", which stops the preparation by throwing PreparationCancelled from the next
 // report. Quick preparations never show it.

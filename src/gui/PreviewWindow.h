@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window: shows pages at a chosen zoom, pages through them, prints them on the
 // default printer and saves them as a PDF file. It is an ordinary window, not a modal one.
 #pragma once

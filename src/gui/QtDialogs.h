@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of a preparation as Qt boxes, with Qt's own buttons (in Turkish once the
 // application has loaded qtbase_tr).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows' finished pages go on screen and on paper: the preview window, and one
 // print job per copy on the system's printer. The printer and the message boxes can be
 // handed in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own settings file, where the program keeps the teacher's name and each window's
 // last choices between runs ("teacher", "windows/<window>/<control>"). A file that is not
 // settings (damaged, a folder, unreadable) is read as empty and never written over; a write

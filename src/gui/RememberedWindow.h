@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printable window's memory between runs: the teacher's name, one for all five windows, and
 // the items the teacher chose in the window's lists.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a finished page goes: the preview window or the printer. Windows call it through
 // this interface, so tests can count print jobs without a printer.
 #pragma once

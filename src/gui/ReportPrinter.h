@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends pages to a printer, one print job per copy, with no print dialog when the system
 // says which printer to use. How the printer is found is handed in, so tests can aim at a
 // PDF file; by default it is the system's default printer, or the only one, or the one the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's drop-down lists kept to the window's list rules: filled as the window opens,
 // then refilled, enabled and greyed after each choice, with "Yeni Hazırla", "Bak" and
 // "Yazdır" following. The lists are handed over in the order of their rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chrome that the launcher and every worksheet window share: a fixed border with the
 // system menu and the minimise box only (no maximise box), a fixed size, and a place in
 // the middle of the screen when first shown.

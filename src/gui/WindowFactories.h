@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows that the launcher opens, each made by its own subsystem. The caller owns the
 // returned window; it lives until the program ends and closing it only hides it.
 #pragma once

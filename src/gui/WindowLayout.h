@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the five printable windows' frames differ in: class name, caption, client size,
 // release-date text, button names and the places of the frame controls. Data only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame that the five printable windows share: the publisher and release-date panels,
 // the teacher and date edits with their labels, the three buttons, the guarded preparation,
 // the sheet-header step, and preview and print. Each window adds its own lists and hands

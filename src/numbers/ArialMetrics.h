@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advance widths of the sheet font Arial (and its metric twin Liberation Sans) for the
 // characters that number items use, so that the core can lay texts out without Qt.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet sayi-alistirmalari: the number exercise window's lists filled from the
 // options, then the same preparation and header step as "Yeni Hazırla".
 #include "cli/ListOptions.h"

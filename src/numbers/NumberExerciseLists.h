@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the number exercise window's four lists, shared by the window and the command
 // line: the kind, the digit count, the column count and the copies. No list depends on
 // another; choosing a kind or a column count enables "Yeni Hazırla".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number exercise window: the kind, digit-count, column and copy lists on the shared
 // frame, their enabling rules, the preparation that hands the lists' texts to the sheet,
 // the preview, and printing one job per copy.

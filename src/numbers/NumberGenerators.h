@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six item generators of the number exercise sheet. Each reads the digit count first,
 // stores the 48 bare item texts and then sets the instruction line; every random choice is
 // one RandomBelow call, in a fixed order, so a seed gives one sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key of a number exercise sheet and the Turkish number words it needs: the words
 // of a number as a teacher writes them, the number that a sheet's words name, and each kind's
 // answer to an item. Computed from the finished items; it draws nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key's page of a number exercise sheet: the page as it is printed, marked as the
 // key, with each item's answer in the key's ink where the pupil writes it. A comparison's
 // sign stands over the dots between its two numbers; every other answer follows its item in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six kinds of the number exercise window: each kind's name in ComboBox1 and the
 // generator that draws its items. The preparation reads this table in order.
 #pragma once

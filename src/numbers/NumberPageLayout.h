@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number sheet as it is drawn. The sheet's cells keep their template boxes (a widened
 // left column is 1000 px wide, beyond the page); this copy gives every item text the room
 // it really has, so that no word is cut off at the page edge or under the other column.

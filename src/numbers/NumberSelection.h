@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the number exercise window's four lists, as the window or the command line
 // hands them to a preparation; the lists themselves are told in NumberExerciseLists.h.
 #pragma once

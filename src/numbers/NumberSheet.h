@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number exercise sheet without its window: the item store LeftItems / RightItems, the
 // template QuickRepSayilar, the digit-count check, the preparation that runs a kind's
 // generator, the filling of the sheet and its header step. The window and the command

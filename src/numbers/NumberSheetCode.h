@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the number window's sheet code: the kind ("none chosen" too, since the column
 // list alone lets the window prepare the numbering), the digit count, the column count and
 // the copies. The window asks nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number exercise sheet's template QuickRepSayilar: the frame of every A4 sheet plus
 // the instruction line and the 24 rows of two item cells, all as data in millimetres.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Turkish word tables of the number-writing sheet: the word of each digit in the
 // ones, tens and hundreds place, the group names and the zero word. Texts carry their own
 // blanks; the items are built by joining them as they are.

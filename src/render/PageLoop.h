@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one loop that puts pages on a paged device (a printer, a PDF file): each page on its
 // own paper, painted as the preview shows it. How a device takes a page's paper is its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pages to one PDF file on each page's own paper, fonts embedded. The file is
 // written whole or not at all: a failure leaves an earlier file as it was.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one report page with QPainter: every output (preview, printer, PDF, test images)
 // goes through paintReport, so what is previewed is what is printed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt fonts of a page, resolved once per family, size and style and kept for the run:
 // resolving a font through fontconfig costs far more than drawing a line of text with it.
 // Also the faces that stand for the Windows families which the templates and windows name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write-only QIODevice over a WholeFile, so that Qt's writers (QPdfWriter) stream into the
 // temporary file and the target is replaced only on commit, with the same messages as every
 // other file the program writes. Qt's code never sees an exception: a failed write is kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page model of our report layer: one page, one band, cells by name with boxes in
 // millimetres from the band's top-left corner. It knows nothing of arithmetic and nothing
 // of Qt; the renderer draws it to the preview, the printer and PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame that every printable sheet shares: paper, margins and band of each template,
 // the pupil line, the two ribbons, the teacher, date and publisher cells, and the
 // sheet-header step that writes the teacher's name and the date into them.

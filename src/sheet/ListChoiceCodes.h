@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice fields of a window whose lists follow a WindowLists table: each list's range is
 // the number of items it offers after the earlier choices, plus "none chosen" where the window
 // prepares without a choice in it or the list is empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contract that every printable sheet meets, so that the worksheet frame and the command
 // line drive any of them alike: a preparation from the texts of its window's lists (with the
 // boxes that ask and the one random source; a sheet that asks nothing ignores the boxes), the

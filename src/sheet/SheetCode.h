@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet code: a sheet's window, selection, answers and random state packed as one
 // mixed-radix number, each field with the range its window gives it, and written as 20
 // symbols ("K7QX-ABCD-…", see SheetCodeText). Decoding is a bounded parse that checks every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a sheet code holds: the window, the index of each list's choice, the answers to the
 // preparation's questions after their fallbacks, and the random state before the
 // preparation. Each window tells the ranges of its fields next to its list rules; SheetCode

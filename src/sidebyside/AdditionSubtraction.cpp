@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition (101 … 106) and subtraction (201 … 205) kinds of the side-by-side window.
 #include "sidebyside/DrawHelpers.h"
 #include "sidebyside/SideBySideGenerators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the arithmetic kinds (101 … 404): every operand is read back from the line
 // and the answer is computed exactly, then appended after the "=".
 #include "common/Decimal.h"

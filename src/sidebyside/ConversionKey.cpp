@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the unit conversion kinds (601, 602) and the time kind (603): the value read
 // back from the line and converted exactly into the target unit, in place of the dots.
 #include "common/Decimal.h"

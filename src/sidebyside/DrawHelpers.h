@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces that several side-by-side generators share: exact powers of ten and the
 // decimal number drawn as a whole part of at most I digits and a fraction of at most F.
 #pragma once

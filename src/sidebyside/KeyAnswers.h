@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key line of each form of side-by-side problem; SideBySideKey.cpp picks the form by
 // the kind. Each takes the problem line as written and gives an empty text for a line that
 // it cannot read.

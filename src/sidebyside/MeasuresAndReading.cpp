@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reading (501, 502), unit conversion (601, 602) and time (603) kinds of the
 // side-by-side window. Conversion lines leave a row of dots for the answer.
 #include "sidebyside/DrawHelpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplication (301 … 308) and division (401 … 404) kinds of the side-by-side window.
 // Division lines carry "÷"; the text file writes it as the Windows-1254 byte 0xF7.
 #include "sidebyside/DrawHelpers.h"

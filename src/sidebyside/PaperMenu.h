@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window's "Kâğıt" menu: the last sheet written to Kalemtas.txt previewed,
 // printed, or its answer key previewed, in 3, 4 or 5 columns; and the encoding in which the
 // file is written, kept between runs. The window's own controls stay as they are.

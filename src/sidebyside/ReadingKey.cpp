@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the number reading kinds (501, 502): the number as written, " = " and how it
 // is read in Turkish words.
 #include "numbers/NumberKey.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet yan-yana: chooses a kind as its menu item would, fills Edit1, the two lists
 // and the check box, and presses "Ödev Hazırla >>" without writing Kalemtas.txt. The lines
 // come out as JSON, as the file's bytes in the chosen encoding, or as the printable sheet in

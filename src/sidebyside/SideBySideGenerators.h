@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drawing routine per side-by-side kind: each draws one problem from the random source,
 // draw for draw in the order the kind prescribes, and returns its line (UTF-8, no line end).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/SideBySideKey.h"
 
 #include "sidebyside/KeyAnswers.h"

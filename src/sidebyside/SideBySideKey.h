@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key of a side-by-side sheet, computed from the lines as they were written: one
 // key line per problem line, the problem with its answer in place. It draws nothing, so a
 // key can follow any sheet without changing what the random source gives next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 28 kinds of the side-by-side window, in menu order: where each sits in the menu, how
 // its handler sets up the inputs (captions, list items, explanation) and how one problem
 // line is drawn. The window, the preparation and the command line all read this table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window's memory between runs: the last kind chosen from the menu and its
 // inputs (the count, the two lists and the check box).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window's choices kept between runs, in the user's configuration folder
 // (organisation and application "Kalemtas"): the encoding of Kalemtas.txt. A value that is
 // missing, unreadable or unknown gives Windows-1254, the file as it always was.

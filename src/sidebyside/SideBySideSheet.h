@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preparation of a side-by-side worksheet: the window's inputs are read and converted in
 // the window's order, checked for a draw with nothing to draw from, and only then are the
 // lines drawn and written. The window writes them to the text file; the command line keeps

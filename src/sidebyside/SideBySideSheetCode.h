@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the side-by-side window's sheet code, for its printable sheet: the kind (its
 // place in the menu), each shown list's item ("none" for a hidden list), the count of
 // problems up to the printable sheet's limit, and the check box where the kind shows one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts of the side-by-side window: its start-up text, the completion message,
 // the five help topics of its help menu and the captions of its caption rotation.
 #pragma once

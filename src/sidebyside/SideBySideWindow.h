@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window: a menu of 28 exercise kinds in six groups and a help menu. A kind
 // turns the window into a small input form; "Ödev Hazırla >>" writes Kalemtas.txt in the
 // current directory and opens it in the desktop's program for text files; the "Kâğıt" menu

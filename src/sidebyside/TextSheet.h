@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A side-by-side preparation as a printable sheet: the kind, its lines and the header texts,
 // with the pages that "Önizle" and "Yazdır" show and the answer key's pages. The lines come
 // either from the preparation that wrote Kalemtas.txt or from one held in memory; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text worksheet file: Windows-1254 lines ended by CR LF unless the teacher chose UTF-8,
 // written whole or not at all, so a failed preparation leaves the previous file exactly as it
 // was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable text sheet: the lines of one side-by-side preparation, numbered ("1) 45+7=")
 // and set column by column in 3, 4 or 5 columns on as many A4 pages as they need, under the
 // frame's header and footer. The answer key is the same layout with each key line in place of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows remember from one run to the next: the teacher's name and each window's
 // last choices come back as if chosen again by hand, and a settings file that is damaged,
 // missing its rights or not a file at all leaves every window as on the first day.

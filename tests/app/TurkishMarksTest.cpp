@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dots and cedillas of Turkish capitals (Ö Ü İ Ğ Ç Ş) stay visible in every caption and
 // every chosen list item of the five printable windows and the side-by-side window, also
 // where a text is fitted into little room. A mark shows as ink that the same text with the

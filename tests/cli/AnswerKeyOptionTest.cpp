@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet --anahtar: each JSON object gets its sheet's key, a PDF gets the key pages
 // after all the sheets, and yan-yana refuses it.
 #include "column/ColumnSheet.h"

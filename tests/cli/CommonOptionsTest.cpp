@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet's options that name no window: the version and the usage text.
 #include "support/SheetRun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet --help as a user reads it in a terminal of 80 columns.
 #include "sidebyside/SideBySideKinds.h"
 #include "support/SheetRun.h"

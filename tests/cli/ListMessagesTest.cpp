@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet's messages for the four windows' lists, word for word: a choice the window
 // needs and lacks, an item it does not offer, a value for a list it leaves empty and greyed;
 // and the window's own message when a preparation fails, after the command's name.

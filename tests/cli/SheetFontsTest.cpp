@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window's sheets, written as PDF by kalemtas-sheet with a teacher's name full of
 // Turkish letters, carry only the faces that their cells name: Liberation Sans for "Arial",
 // Andika for "Comic Sans MS", in the weights the cells ask for. A letter missing from a face

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet names every PDF as the window names its print job: the window's caption, the
 // chosen kind and the date of the sheet, never the template's name.
 #include "support/SheetRun.h"

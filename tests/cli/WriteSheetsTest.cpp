@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheets loop: every sheet written as it is made, and with the answer key the key pages
 // after all the sheets, in the sheets' order, from the same draws.
 #include "cli/WriteSheets.h"

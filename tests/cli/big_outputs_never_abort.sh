@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kalemtas-sheet streams its sheets into the output as they are made: under a memory limit far
 # below what a million sheets would take whole, --sheets 999999 runs until its output meets a
 # file size limit (standing for a full disk), then stops with exit status 1 and one line,

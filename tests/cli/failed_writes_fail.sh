@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kalemtas-sheet never reports as written what was not: standard output that is full, closed,
 # or past a size limit gives exit status 1 and one "kalemtas-sheet: " line naming standard
 # output and the reason; when part of the output got out before the failure, the line says

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kalemtas-sheet needs Qt Gui to write a PDF, and nothing of the widgets or of printing.
 set -u
 needed=$(readelf -d "$1" | grep NEEDED) || { echo "readelf found no libraries in $1"; exit 1; }

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kalemtas-sheet, run as a teacher's session may run it (no runtime folder, no display): a
 # refused option, a missing window and a failed preparation each give exactly one line on
 # standard error, after the command's name, and a PDF sheet is written with nothing on

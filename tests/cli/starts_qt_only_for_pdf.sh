@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kalemtas-sheet starts Qt only to write a PDF: with a Qt platform that does not exist, JSON
 # and text sheets are still written, and only the PDF fails.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The include check stops the configuration of a target that includes a header of a target it
 # does not link, naming the file, the include and the missing link; with the link it passes,
 # unless the two folders are to include nothing of each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet tam-sayfa and yarim-sayfa: selections, JSON, PDF pages, failures.
 #include "ColumnModel.h"
 #include "column/ColumnTemplates.h"

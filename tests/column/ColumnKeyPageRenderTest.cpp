@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column key pages drawn: the answers' ink never lies on the sheet's own ink.
 #include "column/ColumnSheet.h"
 #include "common/Random.h"

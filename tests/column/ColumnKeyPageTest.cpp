@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column sheets' answer key pages: the sheet as it is, every result under its rule at the
 // digits' right edge, every long division worked out under its dividend, and no answer
 // meeting anything else on the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "column/ColumnKey.h"
 #include "column/ColumnSheet.h"
 #include "common/Random.h"

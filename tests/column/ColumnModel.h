@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent model of the column sheets, written straight from the description of each
 // kind: it reads the answers as texts, applies the range rule, and draws every number in
 // the described order. Tests compare the sheets entry by entry with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column and division sheets as drawn: sheets whose problems stand apart are drawn exactly
 // as their templates; where numbers or rules would run into the next problem, rules end under
 // the units and numbers keep their right edge, drawn smaller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column templates drawn to an image: units of the two numbers at the cells' common
 // right edge, wide numbers whole (out to the left, the divisor out to the right), the rule
 // ending at the right edge with the sign at its left end.

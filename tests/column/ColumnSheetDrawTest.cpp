@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of both windows against the independent model, entry by entry, over many
 // seeds and answers (defaults by Cancel, fallbacks, bounds), and the questions each asks.
 #include "BuildInfo.h"

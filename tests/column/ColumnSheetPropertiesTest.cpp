@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each kind promises the pupil, checked over many seeds: no carry where none is
 // wanted, no borrowing, the lengths and ranges of the numbers, the remainders.
 #include "column/ColumnSheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The column sheet's templates, rule and sign, fillers, header step and failures.
 #include "column/ColumnSheet.h"
 #include "column/ColumnTemplates.h"

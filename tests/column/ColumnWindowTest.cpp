@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both column windows as a teacher uses them: the frame and lists, the enabling rules,
 // every kind prepared, looked at and printed, failures, and the header on both templates.
 #include "column/ColumnWindow.h"

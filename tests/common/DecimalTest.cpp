@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact decimals of the answer keys: reading, writing, the operations and the cut
 // long division, against hand-checked values.
 #include "common/Decimal.h"

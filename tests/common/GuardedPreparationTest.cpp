@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handler boundary: which failures become an information box, which an error box, and
 // that anything else is not swallowed.
 #include "common/GuardedPreparation.h"

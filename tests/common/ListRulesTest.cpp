@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one description of each window's lists, read both ways: every way a teacher can go
 // down a window's lists, once each and top to bottom, ends with "Yeni Hazırla" enabled exactly
 // when the same choices, given as options, are what the command accepts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one file writer: what it replaces, what it writes straight through, what it keeps, and
 // the reason each failure names.
 #include "common/WholeFile.h"

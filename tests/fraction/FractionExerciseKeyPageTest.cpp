@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction exercise key page: each shown problem's answer where the pupil writes it, in
 // its own row and column, clear of every other problem, with the sheet unchanged underneath.
 #include "fraction/FractionExerciseKeyPage.h"

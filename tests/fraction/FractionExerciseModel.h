@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, plain writing of the fraction exercise draws for the tests: every R(n) spelled
 // out in the order the sheet promises, so that a reordered, added or dropped draw in the
 // generators shows up as a different sheet.

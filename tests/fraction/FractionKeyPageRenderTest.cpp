@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction key pages as the renderer draws them: the answers' letters, bars and shapes
 // measured with the page's own fonts touch nothing else on the page and stay in their cells,
 // and every drawn shape shows as many shaded parts as its fraction has.

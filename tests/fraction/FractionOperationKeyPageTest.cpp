@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction operation key page: every result stacked after its "=", in its own column's
 // room, touching nothing of the sheet, with the sheet's page unchanged underneath.
 #include "fraction/FractionOperationKeyPage.h"

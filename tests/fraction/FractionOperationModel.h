@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent model of the sixteen fraction operation generators for the tests: each
 // generator written out step by step from its description, drawing from its own Random, so
 // that a sheet can be compared draw for draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key's fraction shapes: which shapes a fraction takes and how they share a row's room.
 #include "fraction/FractionShapes.h"
 

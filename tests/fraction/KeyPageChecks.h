@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that both fraction key pages share: the sheet's own cells come through untouched
 // (but for the pupil line, which the key replaces), and boxes that must not meet.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over the files of its corpus folders, as an ordinary test where no
 // fuzzer is built: every input that ever found a fault stays a case.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the sheet code's decoder, whatever the bytes, either refuses them with a
 // one-line SheetCodeError or gives content whose own code is the typed symbols.
 #include "common/SheetCodeText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: StrToInt against a plain reading of what it promises to accept — blanks, a
 // sign, then only digits, within 32 bits — and nothing else, whatever the bytes.
 #include "common/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the text sheet's Windows-1254 encoder against the C library's own converter,
 // which takes or refuses each byte string exactly when ours does, with the same bytes.
 #include "common/Errors.h"

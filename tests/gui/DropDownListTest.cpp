@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open drop-down list: nine rows at most, as the windows were designed, whatever the
 // style's habit of opening a list as tall as all its items.
 #include "gui/DropDownList.h"

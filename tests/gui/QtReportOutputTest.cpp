@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview and printing: one job per copy on the chosen printer, one notice a press when there
 // is none, the printer found as the system allows, and a preview window that waits for its
 // closing without blocking the other windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window-chrome helper, on a bare window and on the five worksheet frames.
 #include "gui/WindowChrome.h"
 #include "gui/WorksheetFrame.h"

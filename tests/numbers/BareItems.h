@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one generator on a fresh sheet and returns its 48 item texts as stored, before the
 // sheet numbers them, with the sheet's instruction line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberModel.h"
 #include "common/Json.h"
 #include "support/SheetRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/NumberGenerators.h"
 #include "BareItems.h"
 #include "common/Errors.h"

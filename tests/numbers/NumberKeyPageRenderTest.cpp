@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number key page drawn: the answers' ink never lies on the sheet's own ink.
 #include "common/ColumnCount.h"
 #include "common/Random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number sheet's answer key page: the printed page as it is, each item's answer beside it
 // in the key's ink, within its own row and column, meeting no other ink.
 #include "numbers/NumberKeyPage.h"

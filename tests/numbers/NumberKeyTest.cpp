@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/NumberKey.h"
 #include "common/Random.h"
 #include "common/ScriptedDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, independent reading of how a number exercise sheet is drawn, written for the
 // tests: given a kind, a digit count and a column choice, the cell texts that a seeded
 // sequence must give, draw for draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing fraction shapes: a bar or a circle cut into its parts, the first ones shaded in a
 // light tint of the cell's colour, outline and part lines in the colour itself.
 #include "render/Renderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview draws the page at 96 × zoom dots per inch: below 100 % a line one report pixel
 // wide is thinner than a dot. Every fraction bar, column rule and division bar must still be
 // inked along its whole length at the zooms the preview opens with and below.

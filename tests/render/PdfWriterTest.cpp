@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PDF output: each page on its own paper, fonts embedded, the file written whole or not at all.
 #include "render/PdfWriter.h"
 #include "common/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widest sheet of every kind, on both papers, as it is printed: no text, sign, rule or
 // frame line of one problem touches one of another problem, and none leaves the paper. The
 // room each takes is read from the page model with the fonts the pages are drawn in.

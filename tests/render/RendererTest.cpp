@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering: where each kind of cell puts its ink on the page, read back from an image.
 #include "render/Renderer.h"
 #include "render/ReportFonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side sheet as it is printed: with the font the pages are drawn in, every
 // problem line and its number fit the room the layout gave them, for the longest lines of
 // every kind in every column count, so that no line reaches the next column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "none chosen" values of the list windows' codes agree with the list rules: a selection
 // can be coded exactly when kalemtas-sheet's options would prepare it.
 #include "column/ColumnLists.h"

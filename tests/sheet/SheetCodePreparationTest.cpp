@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preparation from a decoded code's selection, answers and random state gives the sheet of
 // the original preparation, for every window.
 #include "column/ColumnLists.h"

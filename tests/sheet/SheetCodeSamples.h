@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contents of sheet codes for the tests: drawn at random within each window's ranges, or every
 // path through a window's choices. Contents that the window refuses are left out.
 #pragma once

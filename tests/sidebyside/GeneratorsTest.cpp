@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side generators: what each kind's lines promise, over many seeds, and a few
 // exact sheets for a known seed.
 #include "sidebyside/SideBySideSheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal arithmetic on digit texts, done the way it is done on paper (digit by digit with
 // carries), so that the key's tests check its answers by a way of their own. Numbers are
 // written as the key writes them: digits, optionally a comma and more digits, no sign.

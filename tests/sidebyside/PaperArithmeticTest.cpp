@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper arithmetic that the key's property test relies on, against hand-worked sums,
 // differences and products, so that a slip in it cannot hide a slip in the key.
 #include "PaperArithmetic.h"

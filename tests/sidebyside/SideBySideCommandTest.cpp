@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet yan-yana: options, formats, and the exit status of each kind of failure.
 #include "common/ScriptedDialogs.h"
 #include "sidebyside/SideBySideSheet.h"

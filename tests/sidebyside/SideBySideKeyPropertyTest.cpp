@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind, every list value and check box state, over many seeds: the lines are drawn as
 // the window draws them and each key line is checked by a computation of its own, on paper
 // digits and with an own table of units, never with the key's arithmetic.

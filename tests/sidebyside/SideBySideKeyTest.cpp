@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side answer key against hand-checked lines of every kind: zeros, fractions
 // that lost their leading zeros, the largest numbers of every list, and lines it must not
 // answer.

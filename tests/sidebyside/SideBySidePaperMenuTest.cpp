@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window's "Kâğıt" menu as a teacher uses it: after "Ödev Hazırla >>" the
 // lines of Kalemtas.txt previewed, printed and their key previewed, in the default or the
 // chosen columns; sheets too long for pages refused with a message; the file's encoding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the window's inputs: conversion order, empty draw ranges, counts of 0 or less,
 // and the kinds table the window and the command line read.
 #include "sidebyside/SideBySideSheet.h"

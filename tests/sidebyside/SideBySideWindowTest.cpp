@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window as a teacher uses it: the menus, the inputs each kind shows, the
 // preparation that writes and opens Kalemtas.txt, the messages of failed preparations, the
 // help topics and the caption rotation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text file: its bytes, and that it is replaced whole or not at all.
 #include "sidebyside/TextSheetFile.h"
 #include "common/Errors.h"

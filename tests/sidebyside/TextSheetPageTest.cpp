@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable text sheet: pages for a count, columns filled top to bottom and left to right,
 // numbering across pages, the frame's header, the key's ink, the default column count, the
 // limit past which no page is laid out, and that no line of any kind reaches the next column.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An independent model of the side-by-side text sheets.
 
 Runs `kalemtas-sheet yan-yana --format text` for every kind, every list value and check box

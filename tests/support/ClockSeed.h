@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a random source was seeded from the clock, as SeedRandom does (seed = time + 1),
 // at some second between two readings of the clock, with nothing drawn since.
 #pragma once

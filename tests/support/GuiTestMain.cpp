@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the GUI tests: one QApplication on the offscreen platform for all cases,
 // with the user's configuration folder in a temporary folder, so that no test reads or
 // writes the real user's settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that every answer key page must pass: the sheet's cells are all there unchanged
 // (but for the pupil line, which becomes "CEVAP ANAHTARI"), everything added is a key cell in
 // the key's ink, and no key cell's ink meets any other ink of the page or leaves the paper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's keyboard in window tests: a control gets the focus as Tab would give it, then
 // a key goes to whatever has the focus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's drop-down lists as the tests read and use them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much of a closed drop-down list the style leaves for its chosen item.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a rendered page back: where the ink of an area lies, in band millimetres.
 #pragma once
 

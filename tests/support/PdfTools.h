@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads back a PDF file with poppler's command-line tools: page sizes, fonts and text.
 #pragma once
 

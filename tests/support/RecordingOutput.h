@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A report output for window tests: records each preview, each press of print and each
 // print job instead of showing a window or reaching a printer.
 #pragma once

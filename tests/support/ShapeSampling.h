@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a rendered fraction shape back: which of its parts are shaded, sampled at the middle
 // of each part (a bar's strip, a circle's sector half-way out), as the renderer lays them out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet run inside the test: its exit status, what it wrote, and the pages and path
 // it handed to the PDF writer instead of writing a file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An AppContext for window tests: a seeded random source, scripted answers, a recording
 // output, a fixed today, files that are recorded as opened instead of being opened, and a
 // settings file of its own in a temporary folder, empty until the windows write to it.

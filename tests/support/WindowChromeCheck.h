@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chrome that the launcher, the side-by-side window and the worksheet windows share:
 // fixed size, system menu and minimise box but no maximise box, opened in the middle of the
 // primary screen's free area.
