@@ -19,4 +19,7 @@ struct AppContext {
     std::function<CivilDate()> today = localToday;
     // Returns false when the file could not be opened.
     std::function<bool(const std::string& path)> openFile = openWithAssociatedProgram;
+    // "Kodla aç": asks for a sheet code and shows its sheet in its window; empty until the
+    // windows exist.
+    std::function<void()> openByCode = {};
 };
