@@ -3,6 +3,7 @@
 // that "Yeni Hazırla" would give one after another, and "Kâğıt kodunu yazdır" is remembered.
 #include "app/KalemtasWindows.h"
 #include "app/OpenByCode.h"
+#include "common/SheetCodeText.h"
 #include "gui/ClassSet.h"
 #include "gui/PaperFooter.h"
 #include "gui/PreviewWindow.h"
@@ -12,8 +13,8 @@
 #include "support/TestContext.h"
 
 #include <QCheckBox>
-#include <QPrinter>
 #include <QComboBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -146,7 +147,9 @@ report::ReportPrinter pdfPrinter(const QTemporaryDir& dir, std::vector<std::stri
 // The user's settings file in a folder of the test's own for as long as it lives.
 class SettingsFolder {
 public:
-    SettingsFolder() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path()); }
+    SettingsFolder() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    }
     ~SettingsFolder() {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, later_.path());
     }
@@ -199,8 +202,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
         b.t.output.prepared[0].openByCode();
         ASSERT_EQ(b.t.output.prepared.size(), 2u);
         EXPECT_EQ(shown(b.t.output.prepared[1].withCode.pages), shown(looked.withCode.pages));
-        EXPECT_EQ(shown(b.t.output.prepared[1].withCode.keyPages),
-                  shown(looked.withCode.keyPages));
+        EXPECT_EQ(shown(b.t.output.prepared[1].withCode.keyPages), shown(looked.withCode.keyPages));
     }
 }
 
@@ -253,8 +255,8 @@ TEST(SheetCodeWindows, ACodeThatDoesNotDecodeIsToldAndChangesNothing) {
     typo[0] = typo[0] == 'K' ? 'M' : 'K';
     std::string swapped = good;
     std::swap(swapped[5], swapped[6]);
-    for (const std::string& typed : {std::string("ABCD"), typo, swapped, good + "X",
-                                     std::string("hello, world")}) {
+    for (const std::string& typed :
+         {std::string("ABCD"), typo, swapped, good + "X", std::string("hello, world")}) {
         SCOPED_TRACE(typed);
         if (typed == good) {
             continue;
@@ -374,8 +376,9 @@ TEST(SheetCodeWindows, TheClassSetSizeIsOneToSixty) {
         const char* typed;
         std::optional<int> size;
         bool told;
-    } cases[] = {{"", std::nullopt, false}, {"1", 1, false},           {"30", 30, false},
-                 {"60", 60, false},         {"0", std::nullopt, true}, {"61", std::nullopt, true},
+    } cases[] = {{"", std::nullopt, false},  {"1", 1, false},
+                 {"30", 30, false},          {"60", 60, false},
+                 {"0", std::nullopt, true},  {"61", std::nullopt, true},
                  {"-3", std::nullopt, true}, {"otuz", std::nullopt, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
