@@ -422,3 +422,26 @@ TEST(SheetCodeWindows, PrintingTheCodeIsRememberedAcrossRuns) {
         EXPECT_EQ(footerTextOf(window.shownPages()[0]), run.tickTo ? "Kâğıt kodu: " + code : "");
     }
 }
+
+// A failed preparation leaves a sheet that no code describes: it prints without one and
+// offers no class set until the next good preparation.
+TEST(SheetCodeWindows, AFailedPreparationLeavesNoCodeAndNoClassSet) {
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[0];
+    Started s;
+    WorksheetFrame* frame = frameOf(s, c);
+    choose(frame, c.choices);
+    prepare(s, frame, c);
+    ASSERT_FALSE(frame->sheetCode().empty());
+    s.t.dialogs = ScriptedDialogs({"abc"});
+    frame->prepareButton->click();
+    ASSERT_EQ(s.t.dialogs.errors.size(), 1u);
+    EXPECT_EQ(frame->sheetCode(), "");
+    const report::SheetPreview& looked = look(s, frame);
+    EXPECT_FALSE(looked.prepareClassSet);
+    EXPECT_FALSE(looked.withoutCode);
+    EXPECT_EQ(footerTextOf(looked.withCode.pages[0]), "");
+    prepare(s, frame, c);
+    EXPECT_FALSE(frame->sheetCode().empty());
+    EXPECT_TRUE(look(s, frame).prepareClassSet);
+}
