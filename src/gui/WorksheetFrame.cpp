@@ -141,20 +141,10 @@ bool WorksheetFrame::prepareWith(Dialogs& dialogs, Random& random) {
         return false;
     }
     replies_ = recording.replies();
-    code_ = recordedCode(*replies_, state);
+    code_ = attached_.code(*replies_, state);
     attached_.applyHeader(teacherText(), dateText());
     setLookAndPrintEnabled(true);
     return true;
-}
-
-// A sheet whose code cannot be written (no window gives one for a sheet it prepared) is
-// still a good sheet: it goes to paper without a code.
-std::string WorksheetFrame::recordedCode(const Replies& replies, std::uint64_t state) const {
-    try {
-        return attached_.code ? attached_.code(replies, state) : std::string();
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 void WorksheetFrame::previewSheet() {

@@ -37,6 +37,21 @@ template <typename Selection> struct SheetCoding {
     std::function<Replies(const SheetCodeContent&)> replies = {};
 };
 
+// The printed code of a preparation. A sheet whose code cannot be written (no window gives
+// one for a sheet it prepared) is still a good sheet: it goes to paper without a code.
+template <typename Selection>
+std::string codeText(const decltype(SheetCoding<Selection>::code)& code, const Selection& selection,
+                     const Replies& replies, std::uint64_t state) {
+    if (!code) {
+        return {};
+    }
+    try {
+        return encodeSheetCode(code(selection, replies, state));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -97,9 +112,9 @@ protected:
         };
         attached_.code = [prepared, code = coding.code](const Replies& replies,
                                                         std::uint64_t state) {
-            return code ? encodeSheetCode(code(*prepared, replies, state)) : std::string();
+            return codeText(code, *prepared, replies, state);
         };
-        attached_.prepareClassSet = [&sheet, prepared, code = attached_.code](
+        attached_.prepareClassSet = [&sheet, prepared, code = coding.code](
                                         int count, const Replies& replies, Random& random,
                                         const std::string& teacher, const std::string& date) {
             // A copy, so that the window's own sheet stays the one it shows.
@@ -110,7 +125,8 @@ protected:
                 const std::uint64_t state = random.state();
                 copy.prepare(*prepared, answers, random);
                 copy.applyHeader(teacher, date);
-                sheets.push_back({copy.pages(), copy.keyPages(), code(replies, state)});
+                sheets.push_back(
+                    {copy.pages(), copy.keyPages(), codeText(code, *prepared, replies, state)});
             }
             return sheets;
         };
@@ -159,8 +175,6 @@ private:
 
     // The preparation behind "Yeni Hazırla" and "Kodla aç": recorded, then the header step.
     bool prepareWith(Dialogs& dialogs, Random& random);
-    // The sheet's code for the footer margin; empty when the sheet has none.
-    std::string recordedCode(const Replies& replies, std::uint64_t state) const;
 
     AttachedSheet attached_;
     std::vector<QComboBox*> lists_;

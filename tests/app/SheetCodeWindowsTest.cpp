@@ -445,3 +445,34 @@ TEST(SheetCodeWindows, AFailedPreparationLeavesNoCodeAndNoClassSet) {
     EXPECT_FALSE(frame->sheetCode().empty());
     EXPECT_TRUE(look(s, frame).prepareClassSet);
 }
+
+// The preview's own buttons lead to the class set and to "Kodla aç".
+TEST(SheetCodeWindows, ThePreviewsButtonsPrepareAClassSetAndOpenACode) {
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[1];
+    Started s;
+    WorksheetFrame* frame = frameOf(s, c);
+    choose(frame, c.choices);
+    prepare(s, frame, c);
+    const std::string code = frame->sheetCode();
+    const std::vector<report::Report> pages = look(s, frame).withCode.pages;
+    QTemporaryDir dir;
+    std::vector<std::string> jobs;
+    report::PreviewWindow window(s.t.output.prepared.back(), pdfPrinter(dir, jobs));
+    auto* classSet = window.findChild<QPushButton*>(QStringLiteral("classSet"));
+    auto* openByCode = window.findChild<QPushButton*>(QStringLiteral("openByCode"));
+    ASSERT_TRUE(classSet && openByCode);
+    EXPECT_EQ(classSet->text().toStdString(), "Sınıf için hazırla");
+    EXPECT_EQ(openByCode->text().toStdString(), "Kodla aç");
+
+    s.t.dialogs = ScriptedDialogs({"2"});
+    classSet->click();
+    ASSERT_EQ(s.t.output.prepared.size(), 2u);
+    EXPECT_EQ(s.t.output.prepared[1].withCode.pages.size(), 4u);
+
+    s.t.dialogs = ScriptedDialogs({code});
+    openByCode->click();
+    ASSERT_EQ(s.t.output.prepared.size(), 3u);
+    EXPECT_EQ(shown(s.t.output.prepared[2].withCode.pages), shown(pages));
+    EXPECT_TRUE(jobs.empty());
+}
