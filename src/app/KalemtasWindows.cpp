@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KalemtasWindows.h"
 
+#include "app/OpenByCode.h"
 #include "gui/WindowFactories.h"
 
 #include <QWidget>
@@ -25,13 +26,16 @@ KalemtasWindows createKalemtasWindows(AppContext& context) {
     w.FormKalemtasAltAlta = worksheet(createHalfPageColumnWindow(context));
     w.FormKalemtasAltAltaTamSayfa = worksheet(createFullPageColumnWindow(context));
     w.FormKalemtasEski = worksheet(createSideBySideWindow(context));
-    w.FormKalemtasAna->setWorksheetWindows({
+    const WorksheetWindows worksheets{
         .FormKalemtasKesirAlistirma = w.FormKalemtasKesirAlistirma.get(),
         .FormKalemtasSayilar = w.FormKalemtasSayilar.get(),
         .FormKalemtasKesir = w.FormKalemtasKesir.get(),
         .FormKalemtasAltAlta = w.FormKalemtasAltAlta.get(),
         .FormKalemtasAltAltaTamSayfa = w.FormKalemtasAltAltaTamSayfa.get(),
         .FormKalemtasEski = w.FormKalemtasEski.get(),
-    });
+    };
+    w.FormKalemtasAna->setWorksheetWindows(worksheets);
+    // The previews' "Kodla aç" reaches every window, as the launcher's does.
+    context.openByCode = [&context, worksheets] { openByCode(context, worksheets); };
     return w;
 }

@@ -3,6 +3,7 @@
 
 #include "BuildInfo.h"
 #include "app/LauncherMessages.h"
+#include "app/OpenByCode.h"
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
 #include "gui/Keyboard.h"
@@ -49,6 +50,10 @@ TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
     ButtonYeni = makeButton(this, "ButtonYeni", "Yarım Sayfa", {8, 136});
     ButtonHakkinda = makeButton(this, "ButtonHakkinda", "Hakkında", {8, 168});
     Tikla = makeButton(this, "Tikla", "Tıkla!", {112, 168});
+    // In the framed box that stands empty beside "Yan Yana!" and "Yarım Sayfa", so that no
+    // button of the launcher moves.
+    ButtonKodlaAc = makeButton(this, "ButtonKodlaAc", "Kodla aç", {112, 120});
+    ButtonKodlaAc->setGeometry(116, 120, 89, 25);
     Panel2 = makePanel(this, "Panel2", QStringLiteral("Son yayın tarihi: 10/05/2008"),
                        QRect(8, 200, 201, 17));
 
@@ -66,6 +71,7 @@ void TFormKalemtasAna::connectButtons() {
     connect(ButtonYeni, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonYeniClick);
     connect(ButtonHakkinda, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonHakkindaClick);
     connect(Tikla, &QPushButton::clicked, this, &TFormKalemtasAna::TiklaClick);
+    connect(ButtonKodlaAc, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonKodlaAcClick);
 }
 
 // The release date replaces the designed caption; an old build then reminds of newer
@@ -112,6 +118,10 @@ void TFormKalemtasAna::ButtonHakkindaClick() {
 
 void TFormKalemtasAna::TiklaClick() {
     context_.dialogs.ShowMessage(clickMessage());
+}
+
+void TFormKalemtasAna::ButtonKodlaAcClick() {
+    openByCode(context_, windows_);
 }
 
 void bringToFront(QWidget* window) {

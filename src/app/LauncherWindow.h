@@ -39,6 +39,7 @@ public:
     QPushButton* ButtonYeni;
     QPushButton* ButtonHakkinda;
     QPushButton* Tikla;
+    QPushButton* ButtonKodlaAc; // "Kodla aç", inside the empty Bevel1
     QLabel* Panel2;
 
     void Button1SinifClick();
@@ -49,6 +50,7 @@ public:
     void ButtonYeniClick();
     void ButtonHakkindaClick();
     void TiklaClick();
+    void ButtonKodlaAcClick();
 
 protected:
     // Closing the launcher ends the program, whatever other windows are open.

@@ -2,6 +2,7 @@
 #include "column/ColumnWindow.h"
 
 #include "column/ColumnLists.h"
+#include "column/ColumnSheetCode.h"
 #include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
@@ -30,7 +31,18 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
 
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    attachSheet(sheet_, [this] { return selection(); });
+    attachSheet(
+        sheet_, [this] { return selection(); }, ruledLists(),
+        {.code =
+             [page](const ColumnSelection& chosen, const Replies& replies, std::uint64_t state) {
+                 return columnSheetCode(page, chosen, replies, state);
+             },
+         .choices =
+             [](const SheetCodeContent& content) {
+                 const ColumnSelection chosen = columnSelectionFromCode(content);
+                 return ListChoices{chosen.operation, chosen.kind};
+             },
+         .replies = columnRepliesFromCode});
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 

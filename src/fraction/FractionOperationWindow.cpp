@@ -2,6 +2,7 @@
 #include "fraction/FractionOperationWindow.h"
 
 #include "fraction/FractionOperationLists.h"
+#include "fraction/FractionOperationSheetCode.h"
 #include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
@@ -19,7 +20,16 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    attachSheet(sheet_, [this] { return selection(); });
+    attachSheet(
+        sheet_, [this] { return selection(); }, ruledLists(),
+        {.code = [](const FractionOperationSelection& chosen, const Replies&,
+                    std::uint64_t state) { return fractionOperationSheetCode(chosen, state); },
+         .choices =
+             [](const SheetCodeContent& content) {
+                 const auto chosen = fractionOperationSelectionFromCode(content);
+                 return ListChoices{chosen.operation, chosen.kind, chosen.denominators};
+             },
+         .replies = nullptr});
     FormCreate();
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }

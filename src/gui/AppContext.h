@@ -23,4 +23,7 @@ struct AppContext {
     std::function<bool(const std::string& path)> openFile = openWithAssociatedProgram;
     // Where the teacher's name and the windows' last choices are kept between runs.
     std::string settingsFile = userSettingsFile();
+    // "Kodla aç": asks for a sheet code and shows its sheet in its window; empty until the
+    // windows exist.
+    std::function<void()> openByCode = {};
 };

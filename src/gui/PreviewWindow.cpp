@@ -6,6 +6,7 @@
 #include "render/Renderer.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -41,13 +42,17 @@ PreviewWindow::PreviewWindow(std::vector<Report> pages, ReportPrinter printer, Q
 
 PreviewWindow::PreviewWindow(std::vector<Report> pages, std::vector<Report> keyPages,
                              ReportPrinter printer, QWidget* parent)
-    : QWidget(parent, Qt::Window), pages_(std::move(pages)), otherPages_(std::move(keyPages)),
+    : PreviewWindow(SheetPreview{.withCode = {std::move(pages), std::move(keyPages)}},
+                    std::move(printer), parent) {}
+
+PreviewWindow::PreviewWindow(SheetPreview preview, ReportPrinter printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), preview_(std::move(preview)), showingCode_(preview_.showCode),
       printer_(std::move(printer)), chooseSavePath_(defaultSavePath) {
     setWindowTitle(QStringLiteral("Baskı Önizleme"));
     toolbar_ = new QWidget(this);
     auto* tools = new QHBoxLayout(toolbar_);
     tools->setContentsMargins(4, 4, 4, 4);
-    if (!otherPages_.empty()) {
+    if (!preview_.withCode.keyPages.empty()) {
         addSheetSwitch();
     }
     connect(addButton("zoomOut", QStringLiteral("Uzaklaştır")), &QPushButton::clicked, this,
@@ -66,6 +71,7 @@ PreviewWindow::PreviewWindow(std::vector<Report> pages, std::vector<Report> keyP
     next_ = addButton("nextPage", QStringLiteral("Sonraki Sayfa"));
     connect(next_, &QPushButton::clicked, this, [this] { showPage(current_ + 1); });
     tools->addStretch();
+    addSheetTools();
     connect(addButton("print", QStringLiteral("Yazdır")), &QPushButton::clicked, this,
             &PreviewWindow::printPages);
     connect(addButton("savePdf", QStringLiteral("PDF Olarak Kaydet")), &QPushButton::clicked, this,
@@ -141,12 +147,46 @@ void PreviewWindow::addSheetSwitch() {
     }
 }
 
+// The class set, the sheet of a code, and the code on paper, where the sheet offers them.
+void PreviewWindow::addSheetTools() {
+    if (preview_.prepareClassSet) {
+        connect(addButton("classSet", QStringLiteral("Sınıf için hazırla")), &QPushButton::clicked,
+                this, [this] { preview_.prepareClassSet(); });
+    }
+    if (preview_.openByCode) {
+        connect(addButton("openByCode", QStringLiteral("Kodla aç")), &QPushButton::clicked, this,
+                [this] { preview_.openByCode(); });
+    }
+    if (preview_.withoutCode) {
+        codeBox_ = new QCheckBox(QStringLiteral("Kâğıt kodunu yazdır"), toolbar_);
+        codeBox_->setObjectName(QStringLiteral("showSheetCode"));
+        codeBox_->setChecked(showingCode_);
+        toolbar_->layout()->addWidget(codeBox_);
+        connect(codeBox_, &QCheckBox::toggled, this, &PreviewWindow::showCode);
+    }
+}
+
+const std::vector<Report>& PreviewWindow::shownPages() const {
+    const PageSet& set =
+        preview_.withoutCode && !showingCode_ ? *preview_.withoutCode : preview_.withCode;
+    return showingKey_ ? set.keyPages : set.pages;
+}
+
 void PreviewWindow::showKey(bool key) {
     if (key == showingKey_) {
         return;
     }
-    std::swap(pages_, otherPages_);
     showingKey_ = key;
+    shownPage_ = -1;
+    showPage(current_);
+}
+
+void PreviewWindow::showCode(bool code) {
+    showingCode_ = code;
+    if (preview_.showCodeChanged) {
+        preview_.showCodeChanged(code);
+    }
+    shownPage_ = -1;
     showPage(current_);
 }
 
@@ -191,7 +231,7 @@ void PreviewWindow::setZoom(double zoom) {
 
 // The zoom at which the whole page fits the visible part of the scroll area.
 double PreviewWindow::fittingZoom() const {
-    const Report& page = pages_[current_];
+    const Report& page = shownPages()[current_];
     const QSize room = scroll_->viewport()->size() - QSize(16, 16);
     const double byWidth = room.width() / (page.page.paperWidth / mmPerPixel);
     const double byHeight = room.height() / (page.page.paperHeight / mmPerPixel);
@@ -199,20 +239,21 @@ double PreviewWindow::fittingZoom() const {
 }
 
 void PreviewWindow::showPage(int index) {
-    if (pages_.empty()) {
+    const std::vector<Report>& pages = shownPages();
+    if (pages.empty()) {
         return;
     }
-    current_ = std::clamp(index, 0, int(pages_.size()) - 1);
-    pageLabel_->setText(QStringLiteral("Sayfa %1 / %2").arg(current_ + 1).arg(pages_.size()));
+    current_ = std::clamp(index, 0, int(pages.size()) - 1);
+    pageLabel_->setText(QStringLiteral("Sayfa %1 / %2").arg(current_ + 1).arg(pages.size()));
     previous_->setEnabled(current_ > 0);
-    next_->setEnabled(current_ + 1 < int(pages_.size()));
+    next_->setEnabled(current_ + 1 < int(pages.size()));
     updatePage();
 }
 
 // Drawn only once the window is shown: before that the scroll area's size, and with it the
 // fitting zoom, is not yet known, and the page would be drawn twice.
 void PreviewWindow::updatePage() {
-    if (pages_.empty() || !isVisible()) {
+    if (shownPages().empty() || !isVisible()) {
         return;
     }
     if (fitting_) {
@@ -223,7 +264,7 @@ void PreviewWindow::updatePage() {
     // A resize that leaves the fitting zoom as it was (the window is resized more than once
     // as it opens) needs no new drawing.
     if (current_ != shownPage_ || dotsPerInch != shownDotsPerInch_) {
-        QPixmap pixmap = QPixmap::fromImage(renderPage(pages_[current_], dotsPerInch));
+        QPixmap pixmap = QPixmap::fromImage(renderPage(shownPages()[current_], dotsPerInch));
         pixmap.setDevicePixelRatio(ratio);
         image_->setPixmap(pixmap);
         shownPage_ = current_;
@@ -233,7 +274,7 @@ void PreviewWindow::updatePage() {
 }
 
 void PreviewWindow::printPages() {
-    printer_.print(pages_);
+    printer_.print(shownPages());
 }
 
 void PreviewWindow::saveAsPdf() {
@@ -245,7 +286,7 @@ void PreviewWindow::saveAsPdf() {
         path += QStringLiteral(".pdf");
     }
     try {
-        writePdf(pages_, path.toStdString());
+        writePdf(shownPages(), path.toStdString());
     } catch (const KalemtasError& error) {
         printer_.notify(QString::fromStdString(error.what()));
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/ReportPrinter.h"
+#include "gui/SheetPreview.h"
 #include "report/Report.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -28,10 +30,16 @@ public:
     // first) and "Cevap anahtarı"; printing and saving take the pages shown.
     PreviewWindow(std::vector<Report> pages, std::vector<Report> keyPages, ReportPrinter printer,
                   QWidget* parent = nullptr);
+    // A prepared sheet: with a code, the check item "Kâğıt kodunu yazdır" chooses the pages
+    // with or without it; "Sınıf için hazırla" and "Kodla aç" where the sheet offers them.
+    PreviewWindow(SheetPreview preview, ReportPrinter printer, QWidget* parent = nullptr);
 
     void setSavePathChooser(SavePathChooser chooser);
     double zoom() const { return zoom_; }
     bool showsKey() const { return showingKey_; }
+    bool showsCode() const { return showingCode_; }
+    // The pages shown, which print and save take.
+    const std::vector<Report>& shownPages() const;
 
 Q_SIGNALS:
     void closed();
@@ -53,11 +61,13 @@ private:
     void updatePage();
     QPushButton* addButton(const char* name, const QString& caption);
     void addSheetSwitch();
+    void addSheetTools();
     void showKey(bool key);
+    void showCode(bool code);
 
-    std::vector<Report> pages_;      // the pages shown
-    std::vector<Report> otherPages_; // the pupil's or the key's, whichever is not shown
+    SheetPreview preview_;
     bool showingKey_ = false;
+    bool showingCode_ = true;
     ReportPrinter printer_;
     SavePathChooser chooseSavePath_;
     int current_ = 0;
@@ -72,6 +82,7 @@ private:
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QWidget* toolbar_ = nullptr;
+    QCheckBox* codeBox_ = nullptr;
 };
 
 } // namespace report

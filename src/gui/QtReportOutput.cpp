@@ -15,7 +15,11 @@ void QtReportOutput::Preview(const Report& page) {
 
 void QtReportOutput::PreviewSheet(const std::vector<Report>& pages,
                                   const std::vector<Report>& keyPages) {
-    PreviewWindow window(pages, keyPages, printer_);
+    PreviewPrepared(SheetPreview{.withCode = {pages, keyPages}});
+}
+
+void QtReportOutput::PreviewPrepared(const SheetPreview& preview) {
+    PreviewWindow window(preview, printer_);
     QEventLoop loop;
     QObject::connect(&window, &PreviewWindow::closed, &loop, &QEventLoop::quit);
     window.show();

@@ -21,6 +21,8 @@ public:
     // One preview window for all the pages, with the switch when there are key pages.
     void PreviewSheet(const std::vector<Report>& pages,
                       const std::vector<Report>& keyPages) override;
+    // The same window with the check item for the code and the buttons the preview offers.
+    void PreviewPrepared(const SheetPreview& preview) override;
     void Print(const Report& page, int copies) override;
     void PreviewPages(const std::vector<Report>& pages) override;
     void PrintPages(const std::vector<Report>& pages, int copies) override;

@@ -3,6 +3,7 @@
 // this interface, so tests can count print jobs without a printer.
 #pragma once
 
+#include "gui/SheetPreview.h"
 #include "report/Report.h"
 
 #include <vector>
@@ -25,6 +26,11 @@ public:
         for (const Report& page : pages) {
             Preview(page);
         }
+    }
+    // A prepared sheet with its code and what the teacher can do from its preview. Outputs
+    // without the preview's tools show the pages it opens with, as PreviewSheet does.
+    virtual void PreviewPrepared(const SheetPreview& preview) {
+        PreviewSheet(preview.shown().pages, preview.shown().keyPages);
     }
     // A sheet of several pages: shown together in one preview window, printed as one job per
     // copy. Outputs that know only single pages take them one by one.

@@ -60,3 +60,14 @@ void followChoice(const WindowLists& rules, const std::vector<QComboBox*>& lists
         window.printButton->setEnabled(false);
     }
 }
+
+void chooseAsTeacher(const std::vector<QComboBox*>& lists, const ListChoices& texts) {
+    for (std::size_t i = 0; i < lists.size() && i < texts.size(); ++i) {
+        QComboBox* list = lists[i];
+        const int index = texts[i].empty() ? -1 : list->findText(QString::fromStdString(texts[i]));
+        list->setCurrentIndex(index);
+        if (index >= 0) {
+            Q_EMIT list->activated(index);
+        }
+    }
+}

@@ -24,3 +24,7 @@ void openLists(const WindowLists& rules, const std::vector<QComboBox*>& lists);
 // What choosing in list `chosen` does to the lists after it and to the window's buttons.
 void followChoice(const WindowLists& rules, const std::vector<QComboBox*>& lists,
                   std::size_t chosen, WorksheetFrame& window);
+
+// The texts chosen in the lists in order, each as the teacher would choose it, so that the
+// window's handlers follow every choice; an empty text leaves its list without a choice.
+void chooseAsTeacher(const std::vector<QComboBox*>& lists, const ListChoices& texts);

@@ -2,10 +2,14 @@
 #include "gui/WorksheetFrame.h"
 
 #include "common/GuardedPreparation.h"
+#include "common/RecordingDialogs.h"
 #include "gui/AppFont.h"
 #include "gui/DropDownList.h"
 #include "gui/Keyboard.h"
 #include "gui/Panels.h"
+#include "gui/PaperFooter.h"
+#include "gui/PaperSettings.h"
+#include "gui/RuledLists.h"
 #include "gui/WindowChrome.h"
 
 #include <QComboBox>
@@ -119,24 +123,94 @@ QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText
     return list;
 }
 
+// The sheet draws from a copy of the one source, which then takes the copy's state: the
+// side-by-side caption timer, which may tick while a question box is open, so never draws
+// between the state the code records and the sheet's own draws.
 void WorksheetFrame::prepareSheet() {
-    if (prepareGuarded(context.dialogs,
-                       [this] { attached_.prepare(context.dialogs, context.random); })) {
-        attached_.applyHeader(teacherText(), dateText());
-        setLookAndPrintEnabled(true);
+    Random sheetRandom;
+    sheetRandom.restore(context.random.state());
+    prepareWith(context.dialogs, sheetRandom);
+    context.random.restore(sheetRandom.state());
+}
+
+bool WorksheetFrame::prepareWith(Dialogs& dialogs, Random& random) {
+    RecordingDialogs recording(dialogs);
+    const std::uint64_t state = random.state();
+    replies_.reset();
+    code_.clear();
+    if (!prepareGuarded(context.dialogs, [&] { attached_.prepare(recording, random); })) {
+        return false;
     }
+    replies_ = recording.replies();
+    code_ = attached_.code(*replies_, state);
+    attached_.applyHeader(teacherText(), dateText());
+    setLookAndPrintEnabled(true);
+    return true;
 }
 
 void WorksheetFrame::previewSheet() {
-    context.output.PreviewSheet(attached_.pages(), attached_.keyPages());
+    report::SheetPreview preview;
+    preview.withCode = {attached_.pages(), attached_.keyPages()};
+    if (!code_.empty()) {
+        preview.withoutCode = preview.withCode;
+        const std::string footer = paperFooterText("", code_);
+        putFooterText(preview.withCode.pages, footer);
+        putFooterText(preview.withCode.keyPages, footer);
+    }
+    preview.showCode = showSheetCode();
+    preview.showCodeChanged = setShowSheetCode;
+    if (replies_) {
+        preview.prepareClassSet = [this] { prepareClassSet(); };
+    }
+    preview.openByCode = context.openByCode;
+    context.output.PreviewPrepared(preview);
 }
 
 // One print job per page and copy; the printer is never asked for copies itself, and it is
 // found, or found missing, once for all the copies of a page.
 void WorksheetFrame::printSheet() {
     const int copies = copies_();
-    for (const report::Report& page : attached_.pages()) {
+    std::vector<report::Report> pages = attached_.pages();
+    if (showSheetCode()) {
+        putFooterText(pages, paperFooterText("", code_));
+    }
+    for (const report::Report& page : pages) {
         context.output.Print(page, copies);
+    }
+}
+
+void WorksheetFrame::prepareClassSet() {
+    if (!replies_) {
+        return;
+    }
+    const std::optional<int> count = askClassSetSize(context.dialogs);
+    if (!count) {
+        return;
+    }
+    std::vector<ClassSetSheet> sheets;
+    const Replies replies = *replies_;
+    if (!prepareGuarded(context.dialogs, [&] {
+            sheets = attached_.prepareClassSet(*count, replies, context.random, teacherText(),
+                                               dateText());
+        })) {
+        return;
+    }
+    report::SheetPreview preview = classSetPreview(sheets);
+    preview.showCode = showSheetCode();
+    preview.showCodeChanged = setShowSheetCode;
+    context.output.PreviewPrepared(preview);
+}
+
+void WorksheetFrame::openSheetCode(const SheetCodeContent& content) {
+    if (!attached_.choices) {
+        return;
+    }
+    chooseAsTeacher(lists_, attached_.choices(content));
+    Random codeRandom;
+    codeRandom.restore(content.randomState);
+    ScriptedDialogs answers(attached_.replies ? attached_.replies(content) : Replies{});
+    if (prepareWith(answers, codeRandom)) {
+        previewSheet();
     }
 }
 

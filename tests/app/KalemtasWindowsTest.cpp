@@ -346,7 +346,7 @@ TEST(KalemtasWindows, TabFollowsEveryWindowFromTopToBottom) {
     }
     EXPECT_EQ(tabOrder(s.windows.FormKalemtasAna.get()),
               "Button1Sinif, ButtonSayilar, ButtonKesir, ButtonKAlistirma, ButtonEski, "
-              "ButtonYeni, ButtonHakkinda, Tikla");
+              "ButtonYeni, ButtonHakkinda, Tikla, ButtonKodlaAc");
 }
 
 // Tab really walks that way: the number window opens with the focus on its first list, and

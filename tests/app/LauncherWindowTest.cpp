@@ -33,6 +33,8 @@ const Control buttons[] = {
     {"ButtonYeni", {8, 136, 97, 25}, "Yarım Sayfa"},
     {"ButtonHakkinda", {8, 168, 97, 25}, "Hakkında"},
     {"Tikla", {112, 168, 97, 25}, "Tıkla!"},
+    // Inside the framed box beside "Yan Yana!" and "Yarım Sayfa", which stands empty otherwise.
+    {"ButtonKodlaAc", {116, 120, 89, 25}, "Kodla aç"},
 };
 
 QPushButton* button(QWidget& launcher, const char* name) {
@@ -59,7 +61,7 @@ TEST(Launcher, HasItsLayout) {
     EXPECT_FALSE(launcher.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(launcher.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    EXPECT_EQ(launcher.findChildren<QPushButton*>().size(), 8);
+    EXPECT_EQ(launcher.findChildren<QPushButton*>().size(), 9);
     for (const auto& c : buttons) {
         QPushButton* b = button(launcher, c.name);
         ASSERT_NE(b, nullptr);
@@ -80,6 +82,7 @@ TEST(Launcher, HasItsLayout) {
     EXPECT_EQ(launcher.Panel2->text(), QString::fromUtf8("Yayın tarihi: 29/12/2008"));
     EXPECT_EQ(launcher.Bevel1->geometry(), QRect(112, 104, 97, 57));
     EXPECT_EQ(launcher.Bevel1->frameShape(), QFrame::Box);
+    EXPECT_TRUE(launcher.Bevel1->geometry().contains(launcher.ButtonKodlaAc->geometry()));
     EXPECT_EQ(launcher.font().pixelSize(), 11);
 }
 

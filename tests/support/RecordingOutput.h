@@ -22,6 +22,13 @@ public:
         previewedKeys.insert(previewedKeys.end(), keyPages.begin(), keyPages.end());
     }
 
+    // A prepared sheet: its preview kept whole (its tools, both page sets), and the pages it
+    // opens with recorded as PreviewSheet records them.
+    void PreviewPrepared(const report::SheetPreview& preview) override {
+        prepared.push_back(preview);
+        PreviewSheet(preview.shown().pages, preview.shown().keyPages);
+    }
+
     // Sheets of several pages, one entry per preview window or per press of print.
     void PreviewPages(const std::vector<report::Report>& pages) override {
         previewedSheets.push_back(pages);
@@ -39,5 +46,6 @@ public:
     // The key pages handed to the preview beside the sheet's pages.
     std::vector<report::Report> previewedKeys;
     std::vector<std::vector<report::Report>> previewedSheets;
+    std::vector<report::SheetPreview> prepared;             // one per preview of a prepared sheet
     std::vector<std::vector<report::Report>> printedSheets; // one per job
 };

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Kodla aç": a sheet brought back from the code printed on it. The teacher types the code; a
+// code that does not decode is told in one line and changes nothing; otherwise the code's
+// window comes to the front with the code's choices in its lists and shows the very sheet
+// and its key. The side-by-side window's codes are not opened here yet.
+#pragma once
+
+#include "app/LauncherWindow.h"
+#include "gui/AppContext.h"
+
+// Asks for the code in an input box and opens it.
+void openByCode(AppContext& context, const WorksheetWindows& windows);
+
+// Opens a typed code; false, having told why, when it opens nothing.
+bool openTypedCode(const std::string& typed, Dialogs& dialogs, const WorksheetWindows& windows);

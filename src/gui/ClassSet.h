@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A class set: as many sheets as there are pupils, each a fresh preparation with the same
+// selection and answers, then their keys, all numbered "Kâğıt 1/N" … in the footer margin, so
+// that the teacher prints them in one job or saves them in one PDF.
+#pragma once
+
+#include "common/Dialogs.h"
+#include "gui/SheetPreview.h"
+#include "report/Report.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr int largestClassSet = 60;
+
+// One sheet of the set as prepared, before it is numbered.
+struct ClassSetSheet {
+    std::vector<report::Report> pages;
+    std::vector<report::Report> keyPages;
+    std::string code; // empty when the sheet has no code
+};
+
+// Asks how many sheets; none when the teacher cancels (an empty box) or after telling that
+// the number must be 1 to 60.
+std::optional<int> askClassSetSize(Dialogs& dialogs);
+
+// Every sheet's pages, then every sheet's key pages, each numbered; with and without the codes.
+report::SheetPreview classSetPreview(const std::vector<ClassSetSheet>& sheets);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The small text that a window's sheet carries in its footer margin: its place in a class set
+// and its code ("Kâğıt 3/30 · Kâğıt kodu: K7QX-…"), either alone, or nothing.
+#pragma once
+
+#include "report/Report.h"
+
+#include <string>
+#include <vector>
+
+// "Kâğıt 3/30".
+std::string classSetNumber(int number, int count);
+
+// The parts that are not empty, joined; the code after "Kâğıt kodu: ".
+std::string paperFooterText(const std::string& classSetPlace, const std::string& code);
+
+// Puts the text on the page; an empty text leaves the page exactly as it was.
+void putFooterText(report::Report& page, const std::string& text);
+void putFooterText(std::vector<report::Report>& pages, const std::string& text);
+
+// The text that putFooterText gave the page, or the empty text.
+std::string footerTextOf(const report::Report& page);

@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sheet codes in the windows, as a teacher uses them: every prepared sheet knows its code,
+// "Kodla aç" brings back the very sheet and its key in its window, a class set is the sheets
+// that "Yeni Hazırla" would give one after another, and "Kâğıt kodunu yazdır" is remembered.
+#include "app/KalemtasWindows.h"
+#include "app/OpenByCode.h"
+#include "common/SheetCodeText.h"
+#include "gui/ClassSet.h"
+#include "gui/PaperFooter.h"
+#include "gui/PreviewWindow.h"
+#include "gui/WorksheetFrame.h"
+#include "sheet/SheetCode.h"
+#include "support/PdfTools.h"
+#include "support/TestContext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Started {
+    TestContext t;
+    KalemtasWindows windows;
+    Started() : windows(createKalemtasWindows(t.context)) {}
+};
+
+struct ListChoice {
+    const char* list;
+    const char* item;
+};
+
+// One printable window, the teacher's choices in it and the answers typed into its boxes.
+struct WindowCase {
+    const char* name;
+    std::unique_ptr<QWidget> KalemtasWindows::*window;
+    std::vector<ListChoice> choices;
+    std::vector<std::string> answers;
+};
+
+const WindowCase windowCases[] = {
+    {"Tam Sayfa",
+     &KalemtasWindows::FormKalemtasAltAltaTamSayfa,
+     {{"ComboBox1", "Çarpma"}, {"ComboBox2", "Tek basamaklı sayı ile eldeli"}},
+     {"3", "7"}},
+    {"Yarım Sayfa",
+     &KalemtasWindows::FormKalemtasAltAlta,
+     {{"ComboBox1", "Toplama"}, {"ComboBox2", "Tek Basamaklı Sayılarla"}},
+     {"5", "evet"}},
+    {"Kalemtas Kesir",
+     &KalemtasWindows::FormKalemtasKesir,
+     {{"ComboBox1", "Toplama"}, {"ComboBox2", "Basit Kesir"}, {"ComboBox3", "Paydaları Farklı"}},
+     {}},
+    {"Kesir Alıştırmaları",
+     &KalemtasWindows::FormKalemtasKesirAlistirma,
+     {{"ComboBox1", "Sadeleştirme"}, {"ComboBox2", "Basit Kesir"}},
+     {}},
+    {"Sayı Alıştırmaları",
+     &KalemtasWindows::FormKalemtasSayilar,
+     {{"ComboBox1", "Karşılaştırma"}, {"ComboBox2", "Tek Sütun"}, {"ComboBox4", "3"}},
+     {}},
+};
+
+WorksheetFrame* frameOf(Started& s, const WindowCase& c) {
+    return qobject_cast<WorksheetFrame*>((s.windows.*c.window).get());
+}
+
+QComboBox* list(WorksheetFrame* frame, const char* name) {
+    return frame->findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+void choose(WorksheetFrame* frame, const std::vector<ListChoice>& choices) {
+    for (const ListChoice& c : choices) {
+        QComboBox* box = list(frame, c.list);
+        ASSERT_NE(box, nullptr) << c.list;
+        const int index = box->findText(QString::fromUtf8(c.item));
+        ASSERT_GE(index, 0) << c.item;
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+    }
+}
+
+// "Yeni Hazırla" with the case's answers typed into the boxes.
+void prepare(Started& s, WorksheetFrame* frame, const WindowCase& c) {
+    s.t.dialogs = ScriptedDialogs(c.answers);
+    ASSERT_TRUE(frame->prepareButton->isEnabled());
+    frame->prepareButton->click();
+    ASSERT_TRUE(s.t.dialogs.errors.empty());
+}
+
+// "Bak": the preview of the prepared sheet as the output was handed it.
+const report::SheetPreview& look(Started& s, WorksheetFrame* frame) {
+    frame->lookButton->click();
+    return s.t.output.prepared.back();
+}
+
+// What a page shows: every drawn cell by name with its text.
+std::vector<std::string> shown(const report::Report& page) {
+    std::vector<std::string> out;
+    for (const report::Cell& cell : page.cells) {
+        if (cell.enabled) {
+            out.push_back(cell.name + "=" + cell.text());
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> shown(const std::vector<report::Report>& pages) {
+    std::vector<std::vector<std::string>> out;
+    for (const report::Report& page : pages) {
+        out.push_back(shown(page));
+    }
+    return out;
+}
+
+bool isKeyPage(const report::Report& page) {
+    for (const report::Cell& cell : page.cells) {
+        if (cell.enabled && cell.text() == "CEVAP ANAHTARI") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Prints the preview's pages to one PDF file per job and gives the files.
+report::ReportPrinter pdfPrinter(const QTemporaryDir& dir, std::vector<std::string>& jobs) {
+    return report::ReportPrinter(
+        [&dir, &jobs] {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(dir.filePath(QStringLiteral("job%1.pdf").arg(jobs.size())));
+            jobs.push_back(printer->outputFileName().toStdString());
+            return report::PrinterChoice{std::move(printer)};
+        },
+        [](const QString&) {});
+}
+
+// The user's settings file in a folder of the test's own for as long as it lives.
+class SettingsFolder {
+public:
+    SettingsFolder() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    }
+    ~SettingsFolder() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, later_.path());
+    }
+
+private:
+    QTemporaryDir dir_;
+    QTemporaryDir later_;
+};
+
+} // namespace
+
+TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
+    SettingsFolder settings;
+    for (const WindowCase& c : windowCases) {
+        SCOPED_TRACE(c.name);
+        Started a;
+        WorksheetFrame* original = frameOf(a, c);
+        choose(original, c.choices);
+        prepare(a, original, c);
+        const std::string code = original->sheetCode();
+        ASSERT_EQ(code.size(), 24u) << code;
+        const report::SheetPreview& looked = look(a, original);
+
+        // Another run, whose random source is elsewhere: the launcher's "Kodla aç".
+        Started b;
+        b.t.random.seed(4242);
+        const std::uint64_t before = b.t.random.state();
+        b.t.dialogs = ScriptedDialogs({code});
+        b.windows.FormKalemtasAna->ButtonKodlaAc->click();
+        WorksheetFrame* reopened = frameOf(b, c);
+        EXPECT_TRUE(reopened->isVisible());
+        EXPECT_EQ(b.t.random.state(), before) << "the shared source is not disturbed";
+        EXPECT_TRUE(b.t.dialogs.messages.empty());
+        for (const ListChoice& choice : c.choices) {
+            EXPECT_EQ(list(reopened, choice.list)->currentText().toStdString(), choice.item);
+        }
+        EXPECT_EQ(reopened->sheetCode(), code);
+        EXPECT_TRUE(reopened->lookButton->isEnabled() && reopened->printButton->isEnabled());
+        ASSERT_EQ(b.t.output.prepared.size(), 1u);
+        const report::SheetPreview& back = b.t.output.prepared[0];
+        ASSERT_FALSE(looked.withCode.keyPages.empty());
+        EXPECT_EQ(shown(back.withCode.pages), shown(looked.withCode.pages));
+        EXPECT_EQ(shown(back.withCode.keyPages), shown(looked.withCode.keyPages));
+        EXPECT_EQ(footerTextOf(back.withCode.pages[0]), "Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(back.withCode.keyPages[0]), "Kâğıt kodu: " + code);
+
+        // The same from the preview's toolbar.
+        ASSERT_TRUE(back.openByCode);
+        b.t.dialogs = ScriptedDialogs({code});
+        b.t.output.prepared[0].openByCode();
+        ASSERT_EQ(b.t.output.prepared.size(), 2u);
+        EXPECT_EQ(shown(b.t.output.prepared[1].withCode.pages), shown(looked.withCode.pages));
+        EXPECT_EQ(shown(b.t.output.prepared[1].withCode.keyPages), shown(looked.withCode.keyPages));
+    }
+}
+
+// The caption timer may draw from the one source while a question box is open; the code
+// still brings back the sheet that was printed.
+TEST(SheetCodeWindows, ADrawWhileAQuestionIsOpenDoesNotReachTheSheet) {
+    class TickingDialogs : public ScriptedDialogs {
+    public:
+        TickingDialogs(Random& random, std::vector<std::string> answers)
+            : ScriptedDialogs(std::move(answers)), random_(random) {}
+        std::string InputBox(const std::string& caption, const std::string& prompt,
+                             const std::string& defaultText) override {
+            random_.RandomBelow(25);
+            return ScriptedDialogs::InputBox(caption, prompt, defaultText);
+        }
+
+    private:
+        Random& random_;
+    };
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[0];
+    TestContext t;
+    TickingDialogs ticking(t.random, c.answers);
+    AppContext context{t.random, ticking, t.output, t.context.today};
+    KalemtasWindows windows = createKalemtasWindows(context);
+    auto* frame = qobject_cast<WorksheetFrame*>((windows.*c.window).get());
+    choose(frame, c.choices);
+    frame->prepareButton->click();
+    frame->lookButton->click();
+    const std::vector<report::Report> printed = t.output.prepared.back().withCode.pages;
+
+    Started b;
+    b.t.dialogs = ScriptedDialogs({frame->sheetCode()});
+    b.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    ASSERT_EQ(b.t.output.prepared.size(), 1u);
+    EXPECT_EQ(shown(b.t.output.prepared[0].withCode.pages), shown(printed));
+}
+
+TEST(SheetCodeWindows, ACodeThatDoesNotDecodeIsToldAndChangesNothing) {
+    SettingsFolder settings;
+    std::string good;
+    {
+        Started a;
+        WorksheetFrame* frame = frameOf(a, windowCases[2]);
+        choose(frame, windowCases[2].choices);
+        prepare(a, frame, windowCases[2]);
+        good = frame->sheetCode();
+    }
+    std::string typo = good;
+    typo[0] = typo[0] == 'K' ? 'M' : 'K';
+    std::string swapped = good;
+    std::swap(swapped[5], swapped[6]);
+    for (const std::string& typed :
+         {std::string("ABCD"), typo, swapped, good + "X", std::string("hello, world")}) {
+        SCOPED_TRACE(typed);
+        if (typed == good) {
+            continue;
+        }
+        Started s;
+        WorksheetFrame* frame = frameOf(s, windowCases[0]);
+        choose(frame, windowCases[0].choices);
+        prepare(s, frame, windowCases[0]);
+        const std::string code = frame->sheetCode();
+        const std::uint64_t state = s.t.random.state();
+        s.t.dialogs = ScriptedDialogs({typed});
+        s.windows.FormKalemtasAna->ButtonKodlaAc->click();
+        std::string message;
+        try {
+            decodeSheetCode(typed);
+        } catch (const SheetCodeError& error) {
+            message = error.what();
+        }
+        ASSERT_FALSE(message.empty());
+        EXPECT_EQ(s.t.dialogs.messages, std::vector{message});
+        EXPECT_TRUE(s.t.output.prepared.empty());
+        EXPECT_EQ(s.t.random.state(), state);
+        EXPECT_EQ(frame->sheetCode(), code);
+        EXPECT_EQ(list(frame, "ComboBox2")->currentText().toStdString(),
+                  windowCases[0].choices[1].item);
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_FALSE(frameOf(s, windowCases[2])->isVisible());
+    }
+    // An empty box is a cancelled one: nothing is said.
+    Started s;
+    s.t.dialogs = ScriptedDialogs({""});
+    s.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    EXPECT_TRUE(s.t.dialogs.messages.empty());
+    EXPECT_TRUE(s.t.output.prepared.empty());
+}
+
+// A class set of N is the N sheets that N presses of "Yeni Hazırla" would give next, in that
+// order, numbered, then their N keys; the window's own sheet stays as it was.
+TEST(SheetCodeWindows, AClassSetIsTheNextSheetsInDrawOrderThenTheirKeys) {
+    SettingsFolder settings;
+    struct Size {
+        std::size_t windowCase;
+        int count;
+    };
+    std::vector<Size> sizes;
+    for (std::size_t i = 0; i < std::size(windowCases); ++i) {
+        sizes.push_back({i, 3});
+    }
+    sizes.push_back({2, 30});
+    for (const Size& size : sizes) {
+        const WindowCase& c = windowCases[size.windowCase];
+        const int n = size.count;
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(n));
+        Started s;
+        WorksheetFrame* frame = frameOf(s, c);
+        choose(frame, c.choices);
+        prepare(s, frame, c);
+        const std::uint64_t state = s.t.random.state();
+        const auto ownSheet = shown(look(s, frame).withCode.pages);
+        ASSERT_TRUE(s.t.output.prepared.back().prepareClassSet);
+        s.t.dialogs = ScriptedDialogs({std::to_string(n)});
+        s.t.output.prepared.back().prepareClassSet();
+        const report::SheetPreview set = s.t.output.prepared.back();
+        ASSERT_EQ(set.withCode.pages.size(), static_cast<std::size_t>(2 * n));
+        EXPECT_TRUE(set.withCode.keyPages.empty()) << "one run of pages, no switch";
+        ASSERT_TRUE(set.withoutCode);
+        EXPECT_EQ(shown(look(s, frame).withCode.pages), ownSheet);
+
+        s.t.random.restore(state);
+        std::set<std::string> codes;
+        for (int i = 0; i < n; ++i) {
+            const report::Report& sheet = set.withCode.pages[static_cast<std::size_t>(i)];
+            const report::Report& key = set.withCode.pages[static_cast<std::size_t>(n + i)];
+            prepare(s, frame, c);
+            const std::string code = frame->sheetCode();
+            codes.insert(code);
+            const std::string number = classSetNumber(i + 1, n);
+            EXPECT_EQ(number, "Kâğıt " + std::to_string(i + 1) + "/" + std::to_string(n));
+            EXPECT_EQ(footerTextOf(sheet), number + " · Kâğıt kodu: " + code);
+            EXPECT_EQ(footerTextOf(key), number + " · Kâğıt kodu: " + code);
+            EXPECT_EQ(footerTextOf(set.withoutCode->pages[static_cast<std::size_t>(i)]), number);
+            EXPECT_FALSE(isKeyPage(sheet));
+            EXPECT_TRUE(isKeyPage(key));
+            const report::SheetPreview& pressed = look(s, frame);
+            EXPECT_EQ(shown(sheet), shown(pressed.withCode.pages[0]));
+            EXPECT_EQ(shown(key), shown(pressed.withCode.keyPages[0]));
+        }
+        EXPECT_EQ(codes.size(), static_cast<std::size_t>(n));
+    }
+}
+
+TEST(SheetCodeWindows, AClassSetPrintsAsOneJobAndSavesAsOnePdf) {
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[4];
+    Started s;
+    WorksheetFrame* frame = frameOf(s, c);
+    choose(frame, c.choices);
+    prepare(s, frame, c);
+    look(s, frame);
+    s.t.dialogs = ScriptedDialogs({"3"});
+    s.t.output.prepared.back().prepareClassSet();
+    QTemporaryDir dir;
+    std::vector<std::string> jobs;
+    report::PreviewWindow window(s.t.output.prepared.back(), pdfPrinter(dir, jobs));
+    EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("classSet")), nullptr);
+    window.findChild<QPushButton*>(QStringLiteral("print"))->click();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(pdf_tools::pageSizes(jobs[0]).size(), 6u);
+    const QString saved = dir.filePath(QStringLiteral("set.pdf"));
+    window.setSavePathChooser([&](QWidget*) { return saved; });
+    window.findChild<QPushButton*>(QStringLiteral("savePdf"))->click();
+    EXPECT_EQ(pdf_tools::pageSizes(saved.toStdString()).size(), 6u);
+}
+
+TEST(SheetCodeWindows, TheClassSetSizeIsOneToSixty) {
+    const struct {
+        const char* typed;
+        std::optional<int> size;
+        bool told;
+    } cases[] = {{"", std::nullopt, false},  {"1", 1, false},
+                 {"30", 30, false},          {"60", 60, false},
+                 {"0", std::nullopt, true},  {"61", std::nullopt, true},
+                 {"-3", std::nullopt, true}, {"otuz", std::nullopt, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedDialogs dialogs({c.typed});
+        EXPECT_EQ(askClassSetSize(dialogs), c.size);
+        EXPECT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
+    }
+}
+
+// "Kâğıt kodunu yazdır" in the preview: on at the first start, and as the teacher left it
+// in every window after the windows are made again.
+TEST(SheetCodeWindows, PrintingTheCodeIsRememberedAcrossRuns) {
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[3];
+    const struct {
+        bool showAtStart;
+        bool tickTo;
+    } runs[] = {{true, false}, {false, false}, {false, true}, {true, true}};
+    for (const auto& run : runs) {
+        Started s;
+        WorksheetFrame* frame = frameOf(s, c);
+        choose(frame, c.choices);
+        prepare(s, frame, c);
+        const std::string code = frame->sheetCode();
+        frame->printButton->click();
+        ASSERT_EQ(s.t.output.printed.size(), 1u);
+        EXPECT_EQ(footerTextOf(s.t.output.printed[0]),
+                  run.showAtStart ? "Kâğıt kodu: " + code : "");
+        const report::SheetPreview& looked = look(s, frame);
+        EXPECT_EQ(looked.showCode, run.showAtStart);
+
+        QTemporaryDir dir;
+        std::vector<std::string> jobs;
+        report::PreviewWindow window(looked, pdfPrinter(dir, jobs));
+        auto* box = window.findChild<QCheckBox*>(QStringLiteral("showSheetCode"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), "Kâğıt kodunu yazdır");
+        EXPECT_EQ(box->isChecked(), run.showAtStart);
+        box->setChecked(run.tickTo);
+        EXPECT_EQ(window.showsCode(), run.tickTo);
+        EXPECT_EQ(footerTextOf(window.shownPages()[0]), run.tickTo ? "Kâğıt kodu: " + code : "");
+    }
+}
+
+// A failed preparation leaves a sheet that no code describes: it prints without one and
+// offers no class set until the next good preparation.
+TEST(SheetCodeWindows, AFailedPreparationLeavesNoCodeAndNoClassSet) {
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[0];
+    Started s;
+    WorksheetFrame* frame = frameOf(s, c);
+    choose(frame, c.choices);
+    prepare(s, frame, c);
+    ASSERT_FALSE(frame->sheetCode().empty());
+    s.t.dialogs = ScriptedDialogs({"abc"});
+    frame->prepareButton->click();
+    ASSERT_EQ(s.t.dialogs.errors.size(), 1u);
+    EXPECT_EQ(frame->sheetCode(), "");
+    const report::SheetPreview& looked = look(s, frame);
+    EXPECT_FALSE(looked.prepareClassSet);
+    EXPECT_FALSE(looked.withoutCode);
+    EXPECT_EQ(footerTextOf(looked.withCode.pages[0]), "");
+    prepare(s, frame, c);
+    EXPECT_FALSE(frame->sheetCode().empty());
+    EXPECT_TRUE(look(s, frame).prepareClassSet);
+}
+
+// The preview's own buttons lead to the class set and to "Kodla aç".
+TEST(SheetCodeWindows, ThePreviewsButtonsPrepareAClassSetAndOpenACode) {
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[1];
+    Started s;
+    WorksheetFrame* frame = frameOf(s, c);
+    choose(frame, c.choices);
+    prepare(s, frame, c);
+    const std::string code = frame->sheetCode();
+    const std::vector<report::Report> pages = look(s, frame).withCode.pages;
+    QTemporaryDir dir;
+    std::vector<std::string> jobs;
+    report::PreviewWindow window(s.t.output.prepared.back(), pdfPrinter(dir, jobs));
+    auto* classSet = window.findChild<QPushButton*>(QStringLiteral("classSet"));
+    auto* openByCode = window.findChild<QPushButton*>(QStringLiteral("openByCode"));
+    ASSERT_TRUE(classSet && openByCode);
+    EXPECT_EQ(classSet->text().toStdString(), "Sınıf için hazırla");
+    EXPECT_EQ(openByCode->text().toStdString(), "Kodla aç");
+
+    s.t.dialogs = ScriptedDialogs({"2"});
+    classSet->click();
+    ASSERT_EQ(s.t.output.prepared.size(), 2u);
+    EXPECT_EQ(s.t.output.prepared[1].withCode.pages.size(), 4u);
+
+    s.t.dialogs = ScriptedDialogs({code});
+    openByCode->click();
+    ASSERT_EQ(s.t.output.prepared.size(), 3u);
+    EXPECT_EQ(shown(s.t.output.prepared[2].withCode.pages), shown(pages));
+    EXPECT_TRUE(jobs.empty());
+}
