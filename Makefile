@@ -1,4 +1,6 @@
-# Thin wrappers: set-up, configure, build, run, test, bench, format.
+# Thin wrappers: set-up, configure, build, run, test, bench, format, package, lintian.
+# The build here is a developer's: warnings are errors, and the tests and benchmarks are built
+# (their tools are then required, so that nothing is skipped silently).
 # SANITIZE=1 builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -13,13 +15,15 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/null || \
 	find src tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: deps configure build run test bench format format-check install package clean compare-outputs fuzz
+.PHONY: deps configure build run test bench format format-check install package lintian clean \
+	compare-outputs fuzz
 
 deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKALEMTAS_SANITIZE=$(SANITIZE)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKALEMTAS_SANITIZE=$(SANITIZE) \
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON -DKALEMTAS_BUILD_BENCHMARKS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -56,5 +60,9 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Debian's checks of the package: any error or warning fails.
+lintian: package
+	lintian --fail-on error,warning $(BUILD)/kalemtas_*.deb
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-o3

@@ -1,5 +1,6 @@
 #include "app/LauncherWindow.h"
 
+#include "BuildInfo.h"
 #include "app/LauncherMessages.h"
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
@@ -29,7 +30,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
     : QWidget(parent, fixedWindowFlags()), context_(context) {
     setObjectName("TFormKalemtasAna");
-    setWindowTitle(QStringLiteral("Kalemtas 2.06"));
+    setWindowTitle(QStringLiteral("Kalemtas ") + QString::fromUtf8(build::Version));
     fixSizeAndCentre(*this, QSize(216, 225));
     setFont(applicationFont());
 

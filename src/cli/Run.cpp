@@ -1,5 +1,6 @@
 #include "cli/SheetCommand.h"
 
+#include "BuildInfo.h"
 #include "cli/CodeOptions.h"
 #include "cli/WriteSheets.h"
 #include "common/Errors.h"
@@ -117,7 +118,8 @@ std::string helpEntry(const std::string& lead, std::size_t indent, std::string_v
         const std::size_t to = std::min(text.find(' ', from), text.size());
         const std::string_view word = text.substr(from, to - from);
         if (!lineStart && column + 1 + displayWidth(word) > helpWidth) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
             lineStart = true;
         }
@@ -167,12 +169,14 @@ std::string usageText() {
             "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli;\n"
             "                     - standart çıktıdır)\n"
             "  --anahtar          cevap anahtarı: JSON'da \"key\" (sayı alıştırmalarında\n"
-            "                     \"leftKey\", \"rightKey\"); PDF'de kâğıtlardan sonra her\n"
-            "                     kâğıdın anahtar sayfası, aynı sırayla (yan-yana hariç)\n"
+            "                     \"leftKey\", \"rightKey\"; yan-yana'da \"keyLines\"); PDF'de\n"
+            "                     kâğıtlardan sonra her kâğıdın anahtar sayfası, aynı\n"
+            "                     sırayla; yan-yana metninde yalnızca anahtar satırları\n"
             "  --kodsuz           kâğıt kodu yazılmaz: sayfaların altında \"Kâğıt kodu:\"\n"
             "                     satırı, JSON'da \"code\" olmaz (kâğıtlar kodlardan önceki\n"
             "                     gibidir)\n"
             "  --help             bu yardım metni\n"
+            "  --version          programın sürümü\n"
             "\nKâğıt kodu:\n"
             "  Her kâğıdın altında küçük harflerle kodu yazar (\"Kâğıt kodu: K7QX-…\"), JSON'da\n"
             "  \"code\". --kod KOD aynı kâğıdı, aynı sayılarla ve anahtarıyla yeniden\n"
@@ -258,9 +262,6 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             parsed.common.answerKey = true;
             if (inlineValue) {
                 throw UsageError(name + " bir değer almaz");
-            }
-            if (!command.takesAnswerKey) {
-                throw UsageError("--anahtar: " + command.name + " için cevap anahtarı yoktur");
             }
             continue;
         }
@@ -365,11 +366,15 @@ int runCodeCommand(const std::vector<std::string>& args, int standardOutput,
     const SheetHeader header{.teacher = options.teacher,
                              .date = options.date ? *options.date : dateText(localToday()),
                              .codes = options.omitCode ? SheetCodes::Omitted : SheetCodes::Shown};
-    CodedWindow first = command.openFromCode(content, header);
+    const auto open = [&] {
+        CodedWindow coded = command.openFromCode(content, header);
+        coded.window->chooseFormat(format);
+        return coded;
+    };
+    CodedWindow first = open();
     const std::vector<std::string> answers = first.answers;
     const WindowOpener openWindow = [&]() {
-        return first.window ? std::move(first.window)
-                            : command.openFromCode(content, header).window;
+        return first.window ? std::move(first.window) : open().window;
     };
     Random random;
     random.restore(content.randomState);
@@ -390,6 +395,10 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
                              "' geçerli bir UTF-8 metni değil; seçenekler ve değerleri UTF-8 "
                              "olmalıdır");
         }
+    }
+    if (args.size() >= 2 && args[1] == "--version") {
+        writeStandardOutput(standardOutput, std::string("kalemtas-sheet ") + build::Version + "\n");
+        return 0;
     }
     if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
         writeStandardOutput(standardOutput, usageText());
@@ -414,11 +423,16 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
     const SheetHeader header{.teacher = common.teacher,
                              .date = common.date ? *common.date : dateText(localToday()),
                              .codes = common.omitCode ? SheetCodes::Omitted : SheetCodes::Shown};
-    // Opened once before the output, so that its refusals come first, as they always have.
-    std::unique_ptr<HeadlessWindow> first = command.open(parsed.values, header);
-    const WindowOpener openWindow = [&]() {
-        return first ? std::move(first) : command.open(parsed.values, header);
+    // Each window learns the format first: a printable text sheet refuses a count it cannot
+    // lay out before it draws anything.
+    const auto open = [&] {
+        std::unique_ptr<HeadlessWindow> window = command.open(parsed.values, header);
+        window->chooseFormat(common.format);
+        return window;
     };
+    // Opened once before the output, so that its refusals come first, as they always have.
+    std::unique_ptr<HeadlessWindow> first = open();
+    const WindowOpener openWindow = [&]() { return first ? std::move(first) : open(); };
     Random random;
     if (common.seed) {
         random.seed(*common.seed);

@@ -74,6 +74,9 @@ struct SheetHeader {
 class HeadlessWindow {
 public:
     virtual ~HeadlessWindow() = default;
+    // Told the output format once, before the first preparation, so that a window can refuse
+    // early what it cannot give in that format.
+    virtual void chooseFormat(Format) {}
     // One preparation; throws KalemtasError as the window's preparation would fail.
     virtual void prepare(Dialogs& dialogs, Random& random) = 0;
     // The printed form of the last preparation's sheet code; empty when codes are left off
@@ -89,6 +92,8 @@ public:
     virtual std::vector<report::Report> keyPages() const { return {}; }
     // The bytes of the text sheet file.
     virtual std::string text() const { return {}; }
+    // The answer key's lines alone, as bytes of a text sheet file of their own.
+    virtual std::string keyText() const { return {}; }
 };
 
 // A window set up from a decoded sheet code: its lists, and the answers for its questions.
@@ -103,8 +108,6 @@ struct WindowCommand {
     std::vector<WindowOption> options;
     std::vector<std::string> helpLines; // further lines of --help below the options
     std::vector<Format> formats;
-    // Whether --anahtar adds the answer key (JSON keys, key pages).
-    bool takesAnswerKey = true;
     // Fills the window's controls from the option values. Throws UsageError, naming the valid
     // values, for a selection the window does not offer or one it requires and lacks.
     std::function<std::unique_ptr<HeadlessWindow>(const OptionValues&, const SheetHeader&)> open;

@@ -92,7 +92,9 @@ void writeBytes(const WindowOpener& openWindow, const Random& start, const Sheet
                 Output& output) {
     prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
         if (request.format == Format::Text) {
-            output.write(sheet.text());
+            // With the key, the key lines alone, so that the teacher keeps them as a file of
+            // their own beside the sheet.
+            output.write(request.answerKey ? sheet.keyText() : sheet.text());
             return;
         }
         JsonObject object = sheet.jsonObject();

@@ -54,7 +54,9 @@ CivilDate localToday() {
 
 namespace {
 std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + decimal(value);
+    std::string text = value < 10 ? "0" : "";
+    text += decimal(value);
+    return text;
 }
 
 // Windows-1254 bytes 0x80 … 0xFF and the code points they stand for (0 where undefined).

@@ -205,7 +205,8 @@ constexpr std::string_view multiple = "Paydaları Birbirinin Katı";
 std::string operatorText(std::string_view sign, int whole) {
     std::string text(sign);
     if (whole != 0) {
-        text += " " + decimal(whole);
+        text += ' ';
+        text += decimal(whole);
     }
     return text;
 }

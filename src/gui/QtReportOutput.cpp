@@ -21,8 +21,16 @@ void QtReportOutput::PreviewSheet(const std::vector<Report>& pages,
     loop.exec();
 }
 
+void QtReportOutput::PreviewPages(const std::vector<Report>& pages) {
+    PreviewSheet(pages, {});
+}
+
 void QtReportOutput::Print(const Report& page, int copies) {
-    printer_.print({page}, copies);
+    PrintPages({page}, copies);
+}
+
+void QtReportOutput::PrintPages(const std::vector<Report>& pages, int copies) {
+    printer_.print(pages, copies);
 }
 
 } // namespace report

@@ -21,6 +21,8 @@ public:
     void PreviewSheet(const std::vector<Report>& pages,
                       const std::vector<Report>& keyPages) override;
     void Print(const Report& page, int copies) override;
+    void PreviewPages(const std::vector<Report>& pages) override;
+    void PrintPages(const std::vector<Report>& pages, int copies) override;
 
 private:
     ReportPrinter printer_;

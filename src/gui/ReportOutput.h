@@ -25,6 +25,18 @@ public:
             Preview(page);
         }
     }
+    // A sheet of several pages: shown together in one preview window, printed as one job per
+    // copy. Outputs that know only single pages take them one by one.
+    virtual void PreviewPages(const std::vector<Report>& pages) {
+        for (const Report& page : pages) {
+            Preview(page);
+        }
+    }
+    virtual void PrintPages(const std::vector<Report>& pages, int copies) {
+        for (const Report& page : pages) {
+            Print(page, copies);
+        }
+    }
 };
 
 } // namespace report

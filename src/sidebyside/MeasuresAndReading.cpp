@@ -142,7 +142,8 @@ std::string unitConversion(const SideBySideValues& v, Random& random) {
     } else {
         number = decimal(drawDownwardValue(random));
         if (random.RandomBelow(2) != 0) {
-            number += "," + decimal(below(random, power10(random.RandomBelow(2) + 1)));
+            number += ',';
+            number += decimal(below(random, power10(random.RandomBelow(2) + 1)));
         }
     }
     return conversionLine(number, unit(pair.source, base), unit(pair.target, base));

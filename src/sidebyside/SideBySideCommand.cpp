@@ -1,9 +1,12 @@
 // kalemtas-sheet yan-yana: chooses a kind as its menu item would, fills Edit1, the two lists
-// and the check box, and presses "Ödev Hazırla >>" without writing Kalemtas.txt.
+// and the check box, and presses "Ödev Hazırla >>" without writing Kalemtas.txt. The lines
+// come out as JSON, as the file's bytes in the chosen encoding, or as the printable sheet in
+// a PDF; the answer key beside them.
 #include "cli/SheetCommand.h"
 #include "common/Json.h"
 #include "common/Text.h"
 #include "sidebyside/SideBySideSheet.h"
+#include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
 
 namespace cli {
@@ -12,21 +15,49 @@ namespace {
 
 class SideBySideCliSheet : public HeadlessWindow {
 public:
-    SideBySideCliSheet(const SideBySideKind& kind, SideBySideInputs inputs)
-        : kind_(kind), inputs_(std::move(inputs)) {}
+    SideBySideCliSheet(const SideBySideKind& kind, SideBySideInputs inputs, SheetHeader header,
+                       int columns, TextEncoding encoding)
+        : selection_{.kind = kind.code, .inputs = std::move(inputs)}, header_(std::move(header)),
+          encoding_(encoding) {
+        sheet_.setColumns(columns);
+        columnsGiven_ = columns != 0;
+    }
 
-    void prepare(Dialogs&, Random& random) override {
-        lines_ = prepareSideBySideLines(kind_, inputs_, random);
+    void chooseFormat(Format format) override {
+        if (columnsGiven_ && format != Format::Pdf) {
+            throw UsageError("--sutunlar yalnızca --format pdf ile kullanılır");
+        }
+        format_ = format;
+    }
+
+    void prepare(Dialogs& dialogs, Random& random) override {
+        // Pages are refused before a single line is drawn.
+        if (format_ == Format::Pdf) {
+            requirePrintableCount(*findSideBySideKind(selection_.kind), selection_.inputs);
+        }
+        sheet_.prepare(selection_, dialogs, random);
+        sheet_.applyHeader(header_.teacher, header_.date);
     }
     JsonObject jsonObject() const override {
-        return JsonObject().add("window", "yan-yana").addRaw("lines", jsonStringArray(lines_));
+        return JsonObject()
+            .add("window", "yan-yana")
+            .addRaw("lines", jsonStringArray(sheet_.lines()));
     }
-    std::string text() const override { return textSheetBytes(lines_); }
+    void addKey(JsonObject& object) const override {
+        object.addRaw("keyLines", jsonStringArray(sheet_.keyLines()));
+    }
+    std::vector<report::Report> pages() const override { return sheet_.pages(); }
+    std::vector<report::Report> keyPages() const override { return sheet_.keyPages(); }
+    std::string text() const override { return textSheetBytes(sheet_.lines(), encoding_); }
+    std::string keyText() const override { return textSheetBytes(sheet_.keyLines(), encoding_); }
 
 private:
-    const SideBySideKind& kind_;
-    SideBySideInputs inputs_;
-    std::vector<std::string> lines_;
+    SideBySideSelection selection_;
+    SheetHeader header_;
+    TextEncoding encoding_;
+    Format format_ = Format::Json;
+    bool columnsGiven_ = false;
+    TextSheet sheet_;
 };
 
 const SideBySideKind& chosenKind(const OptionValues& options) {
@@ -51,7 +82,26 @@ std::string listItem(const OptionValues& options, const std::string& option,
     return options.value(option);
 }
 
-std::unique_ptr<HeadlessWindow> openSideBySide(const OptionValues& options, const SheetHeader&) {
+// 3, 4 or 5; 0 (the default of the sheet's lines) when not given.
+int columnCount(const OptionValues& options) {
+    if (!options.given("--sutunlar")) {
+        return 0;
+    }
+    requireItem("--sutunlar", options.value("--sutunlar"), {"3", "4", "5"});
+    return StrToInt(options.value("--sutunlar"));
+}
+
+TextEncoding textEncoding(const OptionValues& options) {
+    std::vector<std::string> names;
+    for (TextEncoding encoding : textEncodings()) {
+        names.emplace_back(encodingName(encoding));
+    }
+    requireItem("--kodlama", options.value("--kodlama"), names);
+    return *encodingNamed(options.value("--kodlama"));
+}
+
+std::unique_ptr<HeadlessWindow> openSideBySide(const OptionValues& options,
+                                               const SheetHeader& header) {
     const SideBySideKind& kind = chosenKind(options);
     SideBySideInputs inputs;
     inputs.count = options.value("--sayi");
@@ -67,7 +117,8 @@ std::unique_ptr<HeadlessWindow> openSideBySide(const OptionValues& options, cons
         }
         inputs.checked = true;
     }
-    return std::make_unique<SideBySideCliSheet>(kind, std::move(inputs));
+    return std::make_unique<SideBySideCliSheet>(kind, std::move(inputs), header,
+                                                columnCount(options), textEncoding(options));
 }
 
 // Each kind's code with its place in the "İşlemler" menu: "101  Toplama › Tek basamaklı …".
@@ -92,10 +143,15 @@ WindowCommand sideBySideCommand() {
         {"--liste1", "ilk listede seçilen değer (ComboBox1)", true, ""},
         {"--liste2", "ikinci listede seçilen değer (ComboBox2)", true, ""},
         {"--kutu", "onay kutusu işaretli (CheckBox1)", false, ""},
+        {"--sutunlar",
+         "pdf kâğıdının sütun sayısı: 3, 4 ya da 5 (varsayılan: en uzun satırın sığdığı)", true,
+         ""},
+        {"--kodlama",
+         "text çıktısının kodlaması: windows-1254 (CR LF), utf-8 (LF) ya da utf-8-crlf", true,
+         "windows-1254"},
     };
     command.helpLines = menuLines();
-    command.formats = {Format::Json, Format::Text};
-    command.takesAnswerKey = false; // its key lines are not written yet
+    command.formats = {Format::Json, Format::Text, Format::Pdf};
     command.open = openSideBySide;
     return command;
 }

@@ -49,18 +49,29 @@ std::vector<std::string> prepareSideBySideLines(const SideBySideKind& kind,
     return lines;
 }
 
-void writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs,
-                          Random& random, const std::string& path, const LineProgress& progress) {
+int writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs, Random& random,
+                         const std::string& path, const TextFileWriting& writing) {
     const SideBySideValues values = readSideBySideInputs(kind, inputs);
-    TextSheetFile file(path);
+    TextSheetFile file(path, writing.encoding);
     int written = 0;
     drawSideBySideLines(kind, values, random, [&](const std::string& line) {
         file.writeLine(line);
+        if (writing.alsoTo) {
+            writing.alsoTo(line);
+        }
         // Asked every 4096 lines: often enough to answer within a blink, rarely enough to cost
         // nothing.
-        if (progress && (++written % 4096 == 0 || written == values.count)) {
-            progress(written, values.count);
+        if (writing.progress && (++written % 4096 == 0 || written == values.count)) {
+            writing.progress(written, values.count);
         }
     });
     file.commit();
+    return values.count;
+}
+
+int writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs, Random& random,
+                         const std::string& path, const LineProgress& progress) {
+    return writeSideBySideSheet(
+        kind, inputs, random, path,
+        TextFileWriting{.encoding = TextEncoding::Windows1254, .progress = progress, .alsoTo = {}});
 }

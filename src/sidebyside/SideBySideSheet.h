@@ -6,6 +6,7 @@
 
 #include "common/Random.h"
 #include "sidebyside/SideBySideKinds.h"
+#include "sidebyside/TextSheetFile.h"
 
 #include <functional>
 #include <string>
@@ -40,8 +41,17 @@ void drawSideBySideLines(const SideBySideKind& kind, const SideBySideValues& val
 std::vector<std::string> prepareSideBySideLines(const SideBySideKind& kind,
                                                 const SideBySideInputs& inputs, Random& random);
 
+// How the file is written: its encoding, the progress, and where else each line goes.
+struct TextFileWriting {
+    TextEncoding encoding = TextEncoding::Windows1254;
+    LineProgress progress;
+    LineSink alsoTo;
+};
+
 // One preparation written to the text file at `path`, whole or not at all: a failure or a
-// cancel leaves the previous file as it was.
-void writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs,
-                          Random& random, const std::string& path,
-                          const LineProgress& progress = {});
+// cancel leaves the previous file as it was. Returns the count that was read.
+int writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs, Random& random,
+                         const std::string& path, const TextFileWriting& writing);
+// The same in Windows-1254 with CR LF.
+int writeSideBySideSheet(const SideBySideKind& kind, const SideBySideInputs& inputs, Random& random,
+                         const std::string& path, const LineProgress& progress = {});

@@ -8,6 +8,7 @@
 #include "gui/ListTexts.h"
 #include "gui/PreparationProgress.h"
 #include "gui/WindowChrome.h"
+#include "sidebyside/PaperMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,7 @@ void TFormKalemtasEski::buildMenu() {
             connect(item, &QAction::triggered, this, [this, &kind] { KindClick(kind); });
         }
     }
+    paperMenu = new PaperMenu(MainMenu1, context_, this);
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Yardım"));
     const auto& topics = sideBySideHelpTopics();
     void (TFormKalemtasEski::*const handlers[])() = {
@@ -203,13 +205,25 @@ void TFormKalemtasEski::Button1Click() {
     // The whole path, so that a failure tells the teacher which folder it is in.
     const std::string path = std::filesystem::absolute(textSheetFileName).string();
     PreparationProgress progress(this, QStringLiteral("Ödev hazırlanıyor…"));
-    if (!prepareGuarded(context_.dialogs, [this, kind, &path, &progress] {
-            writeSideBySideSheet(
-                *kind, inputs(), context_.random, path,
-                [&progress](int done, int count) { progress.report(done, count); });
+    // The lines are kept for the paper only as far as a sheet of pages can hold them.
+    std::vector<std::string> lines;
+    int count = 0;
+    const TextFileWriting writing{
+        .encoding = paperMenu->encoding(),
+        .progress = [&progress](int done, int total) { progress.report(done, total); },
+        .alsoTo =
+            [&lines](const std::string& line) {
+                if (lines.size() <= static_cast<std::size_t>(text_sheet::largestPrintableCount)) {
+                    lines.push_back(line);
+                }
+            },
+    };
+    if (!prepareGuarded(context_.dialogs, [&] {
+            count = writeSideBySideSheet(*kind, inputs(), context_.random, path, writing);
         })) {
         return;
     }
+    paperMenu->setSheet(*kind, count, std::move(lines), dateText(context_.today()));
     setLabelText(Label7, sideBySideCompletionText);
     Label7->show();
     if (!context_.openFile(textSheetFileName)) {

@@ -1,7 +1,8 @@
 // The side-by-side window: a menu of 28 exercise kinds in six groups and a help menu. A kind
 // turns the window into a small input form; "Ödev Hazırla >>" writes Kalemtas.txt in the
-// current directory and opens it in the desktop's program for text files. The caption
-// rotates every three seconds, drawing from the shared random source.
+// current directory and opens it in the desktop's program for text files; the "Kâğıt" menu
+// puts the same lines on paper. The caption rotates every three seconds, drawing from the
+// shared random source.
 #pragma once
 
 #include "gui/AppContext.h"
@@ -11,6 +12,7 @@
 
 #include <QWidget>
 
+class PaperMenu;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -41,6 +43,7 @@ public:
     QCheckBox* CheckBox1;
     QPushButton* Button1; // "Ödev Hazırla >>"
     QTimer* Timer1;
+    PaperMenu* paperMenu; // "Kâğıt": the last sheet on paper, the file's encoding
 
     int ExerciseKind = 0;
 

@@ -2,16 +2,47 @@
 
 #include "common/Text.h"
 
-std::string textSheetLine(std::string_view utf8Line) {
-    return toWindows1254(utf8Line) + "\r\n";
+std::string_view encodingName(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Windows1254:
+        return "windows-1254";
+    case TextEncoding::Utf8:
+        return "utf-8";
+    case TextEncoding::Utf8Crlf:
+        return "utf-8-crlf";
+    }
+    return "windows-1254";
 }
 
-std::string textSheetBytes(const std::vector<std::string>& utf8Lines) {
+const std::vector<TextEncoding>& textEncodings() {
+    static const std::vector<TextEncoding> all = {TextEncoding::Windows1254, TextEncoding::Utf8,
+                                                  TextEncoding::Utf8Crlf};
+    return all;
+}
+
+std::optional<TextEncoding> encodingNamed(std::string_view name) {
+    for (TextEncoding encoding : textEncodings()) {
+        if (encodingName(encoding) == name) {
+            return encoding;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string textSheetLine(std::string_view utf8Line, TextEncoding encoding) {
+    std::string line =
+        encoding == TextEncoding::Windows1254 ? toWindows1254(utf8Line) : std::string(utf8Line);
+    line += encoding == TextEncoding::Utf8 ? "\n" : "\r\n";
+    return line;
+}
+
+std::string textSheetBytes(const std::vector<std::string>& utf8Lines, TextEncoding encoding) {
     std::string bytes;
     for (const auto& line : utf8Lines) {
-        bytes += textSheetLine(line);
+        bytes += textSheetLine(line, encoding);
     }
     return bytes;
 }
 
-TextSheetFile::TextSheetFile(std::string path) : file_(std::move(path), "Ödev hazırlanmadı.") {}
+TextSheetFile::TextSheetFile(std::string path, TextEncoding encoding)
+    : file_(std::move(path), "Ödev hazırlanmadı."), encoding_(encoding) {}

@@ -298,13 +298,11 @@ TEST(AnswerKeyOption, PdfKeyPagesFollowAllTheSheetsInTheirOrder) {
     }
 }
 
-TEST(AnswerKeyOption, RefusedWhereThereIsNoKeyOrWithAValue) {
+TEST(AnswerKeyOption, RefusedWithAValue) {
     const struct {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"yan-yana", "--tur", "101", "--sayi", "3", "--anahtar"},
-         "kalemtas-sheet: --anahtar: yan-yana için cevap anahtarı yoktur\n"},
         {{"kesirler", "--islem", "Toplama", "--anahtar=evet"},
          "kalemtas-sheet: --anahtar bir değer almaz\n"},
     };
@@ -314,6 +312,43 @@ TEST(AnswerKeyOption, RefusedWhereThereIsNoKeyOrWithAValue) {
         EXPECT_EQ(run.err, c.message);
         EXPECT_EQ(run.out, "");
     }
+}
+
+// The side-by-side sheet's key: the key lines beside the lines in JSON, the key lines alone
+// as text, and the key pages after the sheet's pages in a PDF.
+TEST(AnswerKeyOption, SideBySideKeysFollowTheirLines) {
+    const std::vector<std::string> base = {"yan-yana", "--tur",    "401",    "--sayi",
+                                           "4",        "--liste1", "5",      "--liste2",
+                                           "4",        "--kutu",   "--seed", "3"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return runKalemtasSheet(args);
+    };
+    const SheetRun json = with({"--anahtar"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::string keys = json.out.substr(json.out.find("\"keyLines\":["));
+    const SheetRun lines = with({});
+    EXPECT_EQ(json.out.substr(0, json.out.find(",\"keyLines\"")) + "}\n", lines.out);
+    const SheetRun text = with({"--anahtar", "--format", "text", "--kodlama", "utf-8"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.out.find('\n', at)) != std::string::npos; ++at) {
+        ++count;
+    }
+    EXPECT_EQ(count, 4u);
+    EXPECT_NE(text.out.find("="), std::string::npos);
+    // Every text key line is a JSON key line.
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string line = text.out.substr(start, end - start);
+        EXPECT_NE(keys.find("\"" + line + "\""), std::string::npos) << line;
+    }
+    const SheetRun pdf = with({"--anahtar", "--format", "pdf", "--output", "x.pdf"});
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    const SheetRun sheetOnly = with({"--format", "pdf", "--output", "x.pdf"});
+    EXPECT_GT(pdf.pdfPages.size(), sheetOnly.pdfPages.size());
 }
 
 TEST(AnswerKeyOption, HelpNamesIt) {

@@ -34,8 +34,9 @@ TEST(HelpText, FitsEightyColumns) {
 TEST(HelpText, NamesEverySideBySideKindByItsMenuPlace) {
     const std::string text = helpText();
     for (const SideBySideKind& kind : sideBySideKinds()) {
-        const std::string entry = " " + std::to_string(kind.code) + "  " + std::string(kind.group) +
-                                  " › " + std::string(kind.item) + "\n";
+        std::string entry = " ";
+        entry += std::to_string(kind.code) + "  " + std::string(kind.group) + " › " +
+                 std::string(kind.item) + "\n";
         EXPECT_NE(text.find(entry), std::string::npos) << entry;
     }
 }

@@ -70,7 +70,8 @@ std::string quoted(const std::string& text) {
 int runSheetProgram(const std::string& environment, const std::vector<std::string>& args) {
     std::string command = environment + " " + quoted(KALEMTAS_SHEET);
     for (const std::string& arg : args) {
-        command += " " + quoted(arg);
+        command += ' ';
+        command += quoted(arg);
     }
     return std::system((command + " >/dev/null 2>&1").c_str());
 }

@@ -616,3 +616,39 @@ TEST_F(PrinterFixture, SheetPreviewOpensOneWindowWithTheSwitchWhenThereIsAKey) {
 }
 
 } // namespace
+
+// A sheet of several pages (the side-by-side sheet): one preview window pages through all of
+// them, and one press of print is one job per copy holding every page.
+TEST_F(PrinterFixture, SeveralPagesAreOnePreviewAndOneJob) {
+    report::QtReportOutput output(pdfPrinter());
+    const std::vector<report::Report> pages = {sheet(TemplateKind::A4Column, "1111"),
+                                               sheet(TemplateKind::A4Column, "2222"),
+                                               sheet(TemplateKind::A4Column, "3333")};
+    int windows = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<report::PreviewWindow*>(widget);
+                window && window->isVisible()) {
+                ++windows;
+                auto* pageLabel = window->findChild<QLabel*>(QStringLiteral("pageLabel"));
+                ASSERT_NE(pageLabel, nullptr);
+                EXPECT_EQ(pageLabel->text().toStdString(), "Sayfa 1 / 3");
+                window->close();
+            }
+        }
+    });
+    output.PreviewPages(pages);
+    EXPECT_EQ(windows, 1);
+
+    output.PrintPages(pages, 1);
+    ASSERT_EQ(jobs_.size(), 1u);
+    EXPECT_EQ(pdf_tools::pageSizes(jobs_[0]).size(), 3u);
+    EXPECT_THAT(pdf_tools::text(jobs_[0]), HasSubstr("3333"));
+
+    report::QtReportOutput counted(countingPrinter());
+    counted.PrintPages(pages, 2);
+    ASSERT_EQ(countedJobs_.size(), 2u);
+    for (const PrintJob& job : countedJobs_) {
+        EXPECT_EQ(job.pages, 3);
+    }
+}

@@ -15,7 +15,12 @@ namespace {
 std::string joinedWithBlanks(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += i == 0 ? lines[i] : " " + lines[i].substr(lines[i].find_first_not_of(' '));
+        if (i == 0) {
+            text += lines[i];
+        } else {
+            text += ' ';
+            text += lines[i].substr(lines[i].find_first_not_of(' '));
+        }
     }
     return text;
 }

@@ -1,10 +1,14 @@
 // kalemtas-sheet yan-yana: options, formats, and the exit status of each kind of failure.
+#include "common/ScriptedDialogs.h"
 #include "sidebyside/SideBySideSheet.h"
+#include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
+#include "sidebyside/TextSheetPage.h"
 #include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -53,7 +57,7 @@ TEST(SideBySideCommand, OfferedSelectionsOnly) {
         {{"--tur", "101", "--sayi", "3", "--liste1", "3", "--liste2", "3"}, "--liste2"},
         {{"--tur", "102", "--sayi", "3", "--kutu"}, "--kutu"},
         {{"--tur", "103", "--sayi", "1234567890"}, "9 karakter"},
-        {{"--tur", "103", "--format", "pdf", "--output", "x.pdf"}, "\"text\""},
+        {{"--tur", "103", "--format", "csv"}, "\"pdf\""},
     };
     for (const auto& c : cases) {
         const SheetRun outcome = run(c.options);
@@ -112,4 +116,181 @@ TEST(SideBySideCommand, AnOutputThatCannotBeWrittenSaysWhy) {
                                "klasör bulunamadı."),
               std::string::npos)
         << outcome.err;
+}
+
+namespace {
+
+// The lines of a text cell on every page, in order.
+std::vector<std::string> pageLines(const std::vector<report::Report>& pages) {
+    std::vector<std::string> lines;
+    for (const auto& page : pages) {
+        for (int i = 0; page.has(text_sheet::lineCellName(i)); ++i) {
+            // A long line is broken into pieces that put together give it again.
+            std::string line;
+            for (const std::string& piece : page.cell(text_sheet::lineCellName(i)).lines) {
+                line += piece;
+            }
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The window behind the command, opened and prepared as run() would.
+std::unique_ptr<cli::HeadlessWindow> preparedWindow(const std::vector<std::string>& own,
+                                                    cli::Format format, std::uint32_t seed) {
+    cli::OptionValues values;
+    values.setDefault("--kodlama", "windows-1254");
+    for (std::size_t i = 0; i + 1 < own.size(); i += 2) {
+        values.set(own[i], own[i + 1]);
+    }
+    auto window = cli::sideBySideCommand().open(values, {.teacher = "", .date = "05/03/2008"});
+    window->chooseFormat(format);
+    Random random;
+    random.seed(seed);
+    ScriptedDialogs dialogs;
+    window->prepare(dialogs, random);
+    return window;
+}
+
+} // namespace
+
+TEST(SideBySideCommand, PdfIsThePrintableSheetOfTheSameLines) {
+    const auto lines = expectedLines(401, {"70", "9", "9", false}, 9);
+    struct Case {
+        std::vector<std::string> columns;
+        int expected;
+    };
+    const Case cases[] = {{.columns = {}, .expected = text_sheet::defaultColumns(lines)},
+                          {.columns = {"--sutunlar", "3"}, .expected = 3},
+                          {.columns = {"--sutunlar", "4"}, .expected = 4},
+                          {.columns = {"--sutunlar", "5"}, .expected = 5}};
+    for (const Case& c : cases) {
+        std::vector<std::string> options = {
+            "--tur",  "401", "--sayi",   "70",  "--liste1", "9",         "--liste2", "9",
+            "--seed", "9",   "--format", "pdf", "--output", "sheet.pdf", "--tarih",  "05/03/2008"};
+        options.insert(options.end(), c.columns.begin(), c.columns.end());
+        const SheetRun pdf = run(options);
+        ASSERT_EQ(pdf.status, 0) << pdf.err;
+        EXPECT_EQ(pdf.pdfPath, "sheet.pdf");
+        EXPECT_EQ(pageLines(pdf.pdfPages), lines);
+        const std::size_t perPage =
+            static_cast<std::size_t>(text_sheet::rowsPerColumn() * c.expected);
+        EXPECT_EQ(pdf.pdfPages.size(), (lines.size() + perPage - 1) / perPage) << c.expected;
+        const auto& first = pdf.pdfPages[0];
+        EXPECT_NEAR(first.cell(text_sheet::lineCellName(text_sheet::rowsPerColumn())).box.left -
+                        first.cell(text_sheet::lineCellName(0)).box.left,
+                    first.page.bandWidth / c.expected, 1e-9);
+        EXPECT_EQ(first.cell(text_sheet::TitleCell).text(),
+                  "Temel bölme (başlangıç veya 2-3. sınıf)");
+        EXPECT_EQ(first.cell("QRLabel54").text(), "05/03/2008");
+    }
+}
+
+TEST(SideBySideCommand, NewOptionsTakeOnlyTheirValues) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* names;
+    };
+    const Case cases[] = {
+        {{"--sutunlar", "6", "--format", "pdf", "--output", "x.pdf"}, "\"5\""},
+        {{"--sutunlar", "", "--format", "pdf", "--output", "x.pdf"}, "\"3\""},
+        {{"--sutunlar", "4"}, "--format pdf"},
+        {{"--sutunlar", "4", "--format", "text"}, "--format pdf"},
+        {{"--kodlama", "utf8"}, "\"utf-8-crlf\""},
+        {{"--kodlama", "UTF-8", "--format", "text"}, "\"windows-1254\""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> options = {"--tur", "603", "--sayi", "3"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const SheetRun outcome = run(options);
+        EXPECT_EQ(outcome.status, 2) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.names), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+TEST(SideBySideCommand, TextComesInTheChosenEncoding) {
+    const auto lines = expectedLines(603, {"25", "", "", false}, 5);
+    struct Case {
+        std::vector<std::string> encoding;
+        TextEncoding expected;
+    };
+    const Case cases[] = {
+        {.encoding = {}, .expected = TextEncoding::Windows1254},
+        {.encoding = {"--kodlama", "windows-1254"}, .expected = TextEncoding::Windows1254},
+        {.encoding = {"--kodlama", "utf-8"}, .expected = TextEncoding::Utf8},
+        {.encoding = {"--kodlama", "utf-8-crlf"}, .expected = TextEncoding::Utf8Crlf},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = {"--tur",  "603", "--sayi",   "25",
+                                            "--seed", "5",   "--format", "text"};
+        options.insert(options.end(), c.encoding.begin(), c.encoding.end());
+        const SheetRun text = run(options);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.out, textSheetBytes(lines, c.expected)) << encodingName(c.expected);
+    }
+    // JSON is UTF-8 whatever the file's encoding.
+    const SheetRun json =
+        run({"--tur", "603", "--sayi", "25", "--seed", "5", "--kodlama", "utf-8"});
+    const SheetRun plain = run({"--tur", "603", "--sayi", "25", "--seed", "5"});
+    EXPECT_EQ(json.out, plain.out);
+}
+
+TEST(SideBySideCommand, PagesPastTheLimitAreRefusedBeforeAnyDraw) {
+    struct Case {
+        const char* count;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {.count = "999999999", .status = 1, .message = "Kâğıt en çok 5000 alıştırmayla"},
+        {.count = "5001", .status = 1, .message = "Kâğıt en çok 5000 alıştırmayla"},
+        {.count = "12a", .status = 1, .message = "'12a' is not a valid integer value"},
+        {.count = "5000", .status = 0, .message = ""},
+    };
+    for (const Case& c : cases) {
+        const SheetRun pdf =
+            run({"--tur", "603", "--sayi", c.count, "--format", "pdf", "--output", "x.pdf"});
+        EXPECT_EQ(pdf.status, c.status) << c.count << pdf.err;
+        if (c.status != 0) {
+            EXPECT_EQ(pdf.err.rfind(std::string("kalemtas-sheet: ") + c.message, 0), 0u) << pdf.err;
+            EXPECT_EQ(std::count(pdf.err.begin(), pdf.err.end(), '\n'), 1) << pdf.err;
+            EXPECT_TRUE(pdf.pdfPages.empty());
+        } else {
+            EXPECT_EQ(pageLines(pdf.pdfPages).size(), 5000u);
+        }
+    }
+}
+
+TEST(SideBySideCommand, KeysComeBesideTheLinesAfterThePagesAndAsTextOfTheirOwn) {
+    const auto lines = expectedLines(401, {"30", "5", "4", false}, 8);
+    std::vector<std::string> keys;
+    for (const auto& line : lines) {
+        keys.push_back(keyLine(401, line));
+    }
+    const std::vector<std::string> own = {"--tur",    "401", "--sayi",   "30",
+                                          "--liste1", "5",   "--liste2", "4"};
+    auto window = preparedWindow(own, cli::Format::Json, 8);
+    JsonObject object = window->jsonObject();
+    window->addKey(object);
+    EXPECT_NE(object.str().find("\"keyLines\":" + jsonStringArray(keys)), std::string::npos)
+        << object.str();
+    EXPECT_NE(object.str().find("\"lines\":["), object.str().find("\"keyLines\""));
+
+    auto pdf = preparedWindow(own, cli::Format::Pdf, 8);
+    const auto keyPages = pdf->keyPages();
+    ASSERT_EQ(keyPages.size(), pdf->pages().size());
+    EXPECT_EQ(pageLines(keyPages), keys);
+    EXPECT_EQ(keyPages[0].cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
+    EXPECT_EQ(keyPages[0].cell(text_sheet::lineCellName(0)).color, report::keyInk);
+
+    for (TextEncoding encoding : textEncodings()) {
+        std::vector<std::string> withEncoding = own;
+        withEncoding.push_back("--kodlama");
+        withEncoding.emplace_back(encodingName(encoding));
+        auto text = preparedWindow(withEncoding, cli::Format::Text, 8);
+        EXPECT_EQ(text->keyText(), textSheetBytes(keys, encoding));
+        EXPECT_EQ(text->text(), textSheetBytes(lines, encoding));
+    }
 }

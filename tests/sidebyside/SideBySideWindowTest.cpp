@@ -4,6 +4,7 @@
 #include "sidebyside/SideBySideWindow.h"
 #include "BuildInfo.h"
 #include "gui/DropDownList.h"
+#include "sidebyside/PaperMenu.h"
 #include "sidebyside/TextSheetFile.h"
 #include "support/Keys.h"
 #include "support/ListChoice.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +124,12 @@ protected:
     QTemporaryDir folder;
     QString previousFolder;
     TestContext t;
+    // The teacher's own settings never reach a test: the window starts with the default
+    // encoding. Set before the window below is made.
+    bool ownSettings = [this] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
     TFormKalemtasEski w{t.context};
 };
 
@@ -159,7 +167,7 @@ TEST_F(SideBySideWindow, HasTheSharedChromeAndOpensCentred) {
 }
 
 TEST_F(SideBySideWindow, MenuHoldsTheSixGroupsAndTheHelpTopics) {
-    EXPECT_EQ(titlesOf(w.MainMenu1), (QStringList{qt("&İşlemler"), qt("&Yardım")}));
+    EXPECT_EQ(titlesOf(w.MainMenu1), (QStringList{qt("&İşlemler"), qt("&Kâğıt"), qt("&Yardım")}));
     const QMenu* exercises = submenu(w.MainMenu1, qt("&İşlemler"));
     EXPECT_EQ(titlesOf(exercises), (QStringList{qt("Toplama"), qt("Çıkarma"), qt("Çarpma"),
                                                 qt("Bölme"), qt("Ölçüler"), qt("Sayı Okuma")}));
@@ -321,6 +329,10 @@ TEST_F(SideBySideWindow, EveryShownTextFitsItsLabelAndTheWindow) {
     };
     QList<QAction*> items;
     for (QAction* top : w.MainMenu1->actions()) {
+        // The paper menu changes nothing in the window's client area.
+        if (top->menu() == w.paperMenu->menu) {
+            continue;
+        }
         for (QAction* item : top->menu()->actions()) {
             if (item->menu() == nullptr) {
                 items << item;

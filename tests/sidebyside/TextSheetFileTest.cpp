@@ -67,6 +67,49 @@ TEST(TextSheetBytes, Windows1254WithCrLf) {
     EXPECT_EQ(textSheetBytes({}), "");
 }
 
+TEST(TextSheetBytes, EachEncodingWithItsLineEnds) {
+    struct Case {
+        TextEncoding encoding;
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {.encoding = TextEncoding::Windows1254,
+         .name = "windows-1254",
+         .bytes = "2609\xF7"
+                  "20=\r\n7 g\xFCn=.....sa\r\n"},
+        {.encoding = TextEncoding::Utf8, .name = "utf-8", .bytes = "2609÷20=\n7 gün=.....sa\n"},
+        {.encoding = TextEncoding::Utf8Crlf,
+         .name = "utf-8-crlf",
+         .bytes = "2609÷20=\r\n7 gün=.....sa\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textSheetBytes({"2609÷20=", "7 gün=.....sa"}, c.encoding), c.bytes) << c.name;
+        EXPECT_EQ(encodingName(c.encoding), c.name);
+        EXPECT_EQ(encodingNamed(c.name), c.encoding);
+    }
+    for (const char* unknown : {"", "UTF-8", "utf8", "windows-1252", "latin-5"}) {
+        EXPECT_FALSE(encodingNamed(unknown).has_value()) << unknown;
+    }
+}
+
+TEST_F(TextSheetFolder, TheChosenEncodingReachesTheFile) {
+    for (TextEncoding encoding : textEncodings()) {
+        Random random;
+        random.seed(11);
+        std::vector<std::string> kept;
+        const int count = writeSideBySideSheet(
+            *findSideBySideKind(603), {"40", "", "", false}, random, path.string(),
+            TextFileWriting{.encoding = encoding,
+                            .progress = {},
+                            .alsoTo = [&kept](const std::string& line) { kept.push_back(line); }});
+        EXPECT_EQ(count, 40);
+        ASSERT_EQ(kept.size(), 40u);
+        EXPECT_EQ(contents(path), textSheetBytes(kept, encoding)) << encodingName(encoding);
+        EXPECT_TRUE(onlyTheSheetInFolder());
+    }
+}
+
 TEST_F(TextSheetFolder, WritesOneLinePerProblem) {
     write(401, {"3", "5", "4", true});
     const std::string bytes = contents(path);

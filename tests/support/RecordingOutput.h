@@ -21,9 +21,22 @@ public:
         previewedKeys.insert(previewedKeys.end(), keyPages.begin(), keyPages.end());
     }
 
+    // Sheets of several pages, one entry per preview window or per press of print.
+    void PreviewPages(const std::vector<report::Report>& pages) override {
+        previewedSheets.push_back(pages);
+    }
+    void PrintPages(const std::vector<report::Report>& pages, int copies) override {
+        ++printCalls;
+        for (int copy = 0; copy < copies; ++copy) {
+            printedSheets.push_back(pages);
+        }
+    }
+
     std::vector<report::Report> previews;
     std::vector<report::Report> printed; // one per job
     int printCalls = 0;                  // one per press, whatever the copies
     // The key pages handed to the preview beside the sheet's pages.
     std::vector<report::Report> previewedKeys;
+    std::vector<std::vector<report::Report>> previewedSheets;
+    std::vector<std::vector<report::Report>> printedSheets; // one per job
 };
