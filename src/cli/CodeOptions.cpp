@@ -5,9 +5,20 @@
 #include "sheet/SheetCode.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace cli {
 namespace {
+
+// The parts one after the other, as a message.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
 
 bool isCodeOption(const std::string& arg) {
     return arg == "--kod" || arg.rfind("--kod=", 0) == 0;
@@ -68,24 +79,28 @@ CodeOptions parseCodeOptions(const std::vector<std::string>& args) {
             name = name.substr(0, eq);
         }
         if (name.rfind("--", 0) != 0) {
-            throw UsageError("--kod ile pencere adı verilmez: pencere kâğıt kodundadır ('" + name +
-                             "' verildi)");
+            throw UsageError(joined({"--kod ile pencere adı verilmez: pencere kâğıt kodundadır ('",
+                                     name, "' verildi)"}));
         }
         if (heldByTheCode(name)) {
-            throw UsageError("--kod ile " + name +
-                             " verilmez: seçimler, yanıtlar ve rastgele sayı durumu kâğıt "
-                             "kodundadır");
+            throw UsageError(joined({"--kod ile ", name,
+                                     " verilmez: seçimler, yanıtlar ve rastgele sayı durumu "
+                                     "kâğıt kodundadır"}));
         }
         const auto& names = codeOptionNames();
         if (std::find(names.begin(), names.end(), name) == names.end()) {
-            throw UsageError("bilinmeyen seçenek '" + name +
-                             "'; --kod ile geçerli seçenekler: " + quotedList(names));
+            throw UsageError(joined({"bilinmeyen seçenek '", name,
+                                     "'; --kod ile geçerli seçenekler: ", quotedList(names)}));
         }
         if (name == "--anahtar" || name == "--kodsuz") {
             if (inlineValue) {
-                throw UsageError(name + " bir değer almaz");
+                throw UsageError(joined({name, " bir değer almaz"}));
             }
-            (name == "--anahtar" ? options.answerKey : options.omitCode) = true;
+            if (name == "--anahtar") {
+                options.answerKey = true;
+            } else {
+                options.omitCode = true;
+            }
             continue;
         }
         if (inlineValue) {
@@ -93,7 +108,7 @@ CodeOptions parseCodeOptions(const std::vector<std::string>& args) {
         } else if (i + 1 < args.size()) {
             setValue(options, name, args[++i]);
         } else {
-            throw UsageError(name + " bir değer ister");
+            throw UsageError(joined({name, " bir değer ister"}));
         }
     }
     if (!options.code) {

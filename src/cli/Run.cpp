@@ -356,8 +356,10 @@ int runCodeCommand(const std::vector<std::string>& args, int standardOutput,
     const SheetCodeContent content = decodeCodeOption(*options.code);
     const WindowCommand& command = findCommand(std::string(sheetWindowName(content.window)));
     if (!command.openFromCode) {
-        throw UsageError("--kod: bu kod " + command.name +
-                         " penceresinin; o pencerenin kâğıdı burada henüz yazdırılamaz");
+        std::string message = "--kod: bu kod ";
+        message += command.name;
+        message += " penceresinin; o pencerenin kâğıdı burada henüz yazdırılamaz";
+        throw UsageError(message);
     }
     const Format format = parseFormat(options.formatText, command);
     if (format == Format::Pdf && options.output.empty()) {

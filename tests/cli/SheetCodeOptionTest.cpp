@@ -373,7 +373,8 @@ TEST(SheetCodeOption, AClassSetShowsEachSheetsCodeOnItsSheetAndOnItsKey) {
         ASSERT_EQ(objects.size(), std::size_t{sheets});
         ASSERT_EQ(pdf.pdfPages.size(), std::size_t{2 * sheets});
         for (int k = 0; k < sheets; ++k) {
-            const std::string shown = "Kâğıt kodu: " + codeOf(objects[std::size_t(k)]);
+            std::string shown = "Kâğıt kodu: ";
+            shown += codeOf(objects[std::size_t(k)]);
             EXPECT_EQ(pdf.pdfPages[std::size_t(k)].cell(frame_cells::SheetCode).text(), shown);
             EXPECT_EQ(pdf.pdfPages[std::size_t(sheets + k)].cell(frame_cells::SheetCode).text(),
                       shown);
