@@ -2,11 +2,13 @@
 #include "cli/SheetCommand.h"
 
 #include "BuildInfo.h"
+#include "cli/CodeOptions.h"
 #include "cli/WriteSheets.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "common/Text.h"
 #include "common/WholeFile.h"
+#include "sheet/SheetCode.h"
 
 #include <algorithm>
 #include <new>
@@ -57,6 +59,7 @@ struct CommonOptions {
     Format format = Format::Json;
     std::string output;
     bool answerKey = false;
+    bool omitCode = false;
 };
 
 std::uint32_t parseSeed(const std::string& text) {
@@ -141,6 +144,8 @@ std::string oneLine(std::string_view message) {
 std::string usageText() {
     std::string text =
         "Kullanım: kalemtas-sheet PENCERE [SEÇENEKLER]\n"
+        "          kalemtas-sheet --kod KOD [--format json|pdf] [--output DOSYA]\n"
+        "                         [--anahtar] [--ogretmen METİN] [--tarih METİN]\n"
         "Kalemtas'ın ödev kâğıtlarını ekran açmadan hazırlar: pencerenin seçimlerini\n"
         "seçeneklerden doldurur, \"Yeni Hazırla\"ya basar ve kâğıdı JSON, metin ya da PDF\n"
         "olarak yazar.\n\nPencereler:\n";
@@ -168,8 +173,18 @@ std::string usageText() {
             "                     \"leftKey\", \"rightKey\"; yan-yana'da \"keyLines\"); PDF'de\n"
             "                     kâğıtlardan sonra her kâğıdın anahtar sayfası, aynı\n"
             "                     sırayla; yan-yana metninde yalnızca anahtar satırları\n"
+            "  --kodsuz           kâğıt kodu yazılmaz: sayfaların altında \"Kâğıt kodu:\"\n"
+            "                     satırı, JSON'da \"code\" olmaz (kâğıtlar kodlardan önceki\n"
+            "                     gibidir)\n"
             "  --help             bu yardım metni\n"
             "  --version          programın sürümü\n"
+            "\nKâğıt kodu:\n"
+            "  Her kâğıdın altında küçük harflerle kodu yazar (\"Kâğıt kodu: K7QX-…\"), JSON'da\n"
+            "  \"code\". --kod KOD aynı kâğıdı, aynı sayılarla ve anahtarıyla yeniden\n"
+            "  hazırlar: pencere, seçimler, yanıtlar ve rastgele sayı durumu koddadır, bu\n"
+            "  yüzden pencere adı, seçim seçenekleri, --cevap, --seed ve --sheets verilmez.\n"
+            "  --sheets N ile --anahtar sınıf takımıdır: N kâğıt, ardından N anahtar; her\n"
+            "  sayfada kendi kodu. yan-yana kodları burada henüz açılmaz.\n"
             "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n"
             "\nÖrnekler:\n"
             "  kalemtas-sheet tam-sayfa --islem Toplama --ozellik \"Eldesiz Toplama\" \\\n"
@@ -251,6 +266,16 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>
             }
             continue;
         }
+        if (name == "--kodsuz") {
+            parsed.common.omitCode = true;
+            if (inlineValue) {
+                throw UsageError(name + " bir değer almaz");
+            }
+            continue;
+        }
+        if (name == "--kod") {
+            throw UsageError("--kod bir pencere adıyla verilmez: pencere kâğıt kodundadır");
+        }
         if (!own && !common) {
             throw UsageError("bilinmeyen seçenek '" + name + "'; " + command.name +
                              " için geçerli seçenekler: " + quotedList(valid));
@@ -325,6 +350,46 @@ void writeStandardOutput(int standardOutput, const std::string& text) {
     out.commit();
 }
 
+// --kod: the window, its lists, the answers and the random state from the code, one sheet.
+int runCodeCommand(const std::vector<std::string>& args, int standardOutput,
+                   const PdfOpener& openPdf) {
+    const CodeOptions options = parseCodeOptions(args);
+    const SheetCodeContent content = decodeCodeOption(*options.code);
+    const WindowCommand& command = findCommand(std::string(sheetWindowName(content.window)));
+    if (!command.openFromCode) {
+        std::string message = "--kod: bu kod ";
+        message += command.name;
+        message += " penceresinin; o pencerenin kâğıdı burada henüz yazdırılamaz";
+        throw UsageError(message);
+    }
+    const Format format = parseFormat(options.formatText, command);
+    if (format == Format::Pdf && options.output.empty()) {
+        throw UsageError("--format pdf için --output DOSYA gereklidir");
+    }
+    const SheetHeader header{.teacher = options.teacher,
+                             .date = options.date ? *options.date : dateText(localToday()),
+                             .codes = options.omitCode ? SheetCodes::Omitted : SheetCodes::Shown};
+    const auto open = [&] {
+        CodedWindow coded = command.openFromCode(content, header);
+        coded.window->chooseFormat(format);
+        return coded;
+    };
+    CodedWindow first = open();
+    const std::vector<std::string> answers = first.answers;
+    const WindowOpener openWindow = [&]() {
+        return first.window ? std::move(first.window) : open().window;
+    };
+    Random random;
+    random.restore(content.randomState);
+    const SheetsRequest request{.answers = answers,
+                                .sheets = 1,
+                                .format = format,
+                                .answerKey = options.answerKey,
+                                .output = options.output};
+    writeSheets(openWindow, random, request, standardOutput, openPdf);
+    return 0;
+}
+
 int runCommand(const std::vector<std::string>& args, int standardOutput, const PdfOpener& openPdf) {
     // Names, dates and answers reach the JSON and the sheets as they are: only UTF-8 text may.
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -348,6 +413,9 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
             return 0;
         }
     }
+    if (asksForCode(args)) {
+        return runCodeCommand(args, standardOutput, openPdf);
+    }
     if (args.size() < 2) {
         throw UsageError("pencere gereklidir; geçerli pencereler: " + quotedList(windowNames()) +
                          " (ayrıntılar için --help)");
@@ -355,7 +423,9 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
     const WindowCommand& command = findCommand(args[1]);
     const Parsed parsed = parseOptions(command, args);
     const CommonOptions& common = parsed.common;
-    const SheetHeader header{common.teacher, common.date ? *common.date : dateText(localToday())};
+    const SheetHeader header{.teacher = common.teacher,
+                             .date = common.date ? *common.date : dateText(localToday()),
+                             .codes = common.omitCode ? SheetCodes::Omitted : SheetCodes::Shown};
     // Each window learns the format first: a printable text sheet refuses a count it cannot
     // lay out before it draws anything.
     const auto open = [&] {

@@ -10,6 +10,7 @@
 #include "common/Random.h"
 #include "report/Report.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCodeContent.h"
 
 #include <functional>
 #include <iosfwd>
@@ -58,10 +59,15 @@ private:
     std::set<std::string> flags_;
 };
 
-// The frame's teacher and date edits.
+// Whether the sheets show their code: in the footer margin of every page and as "code" in
+// JSON (--kodsuz leaves it off, and the sheets are as they were before codes).
+enum class SheetCodes { Shown, Omitted };
+
+// The frame's teacher and date edits, and whether the sheets show their code.
 struct SheetHeader {
     std::string teacher;
     std::string date;
+    SheetCodes codes = SheetCodes::Shown;
 };
 
 // A window without a screen, its controls filled from the options: "Yeni Hazırla", then
@@ -74,6 +80,9 @@ public:
     virtual void chooseFormat(Format) {}
     // One preparation; throws KalemtasError as the window's preparation would fail.
     virtual void prepare(Dialogs& dialogs, Random& random) = 0;
+    // The printed form of the last preparation's sheet code; empty when codes are left off
+    // or the window has none.
+    virtual std::string code() const { return {}; }
     // The prepared sheet as one JSON object.
     virtual JsonObject jsonObject() const = 0;
     // The answer key's keys, added after the sheet's own ("key", or "leftKey" and "rightKey").
@@ -88,6 +97,12 @@ public:
     virtual std::string keyText() const { return {}; }
 };
 
+// A window set up from a decoded sheet code: its lists, and the answers for its questions.
+struct CodedWindow {
+    std::unique_ptr<HeadlessWindow> window;
+    std::vector<std::string> answers;
+};
+
 struct WindowCommand {
     std::string name;        // "tam-sayfa"
     std::string description; // Turkish, for --help
@@ -97,6 +112,9 @@ struct WindowCommand {
     // Fills the window's controls from the option values. Throws UsageError, naming the valid
     // values, for a selection the window does not offer or one it requires and lacks.
     std::function<std::unique_ptr<HeadlessWindow>(const OptionValues&, const SheetHeader&)> open;
+    // Sets the window up as the code says (--kod); empty for a window whose sheets no code
+    // brings back here yet.
+    std::function<CodedWindow(const SheetCodeContent&, const SheetHeader&)> openFromCode;
 };
 
 // The six windows, in the order of the help text.

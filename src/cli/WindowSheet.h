@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A printable window behind the command line: its lists as filled from the options, its
 // teacher and date edits, and its sheet. prepare() does what "Yeni Hazırla" does: the
-// window's own preparation, then the sheet-header step; pages() gives what "Yazdır" prints.
+// window's own preparation, then the sheet-header step, then (unless codes are left off) the
+// sheet code from the replies and the random state before it; pages() gives what "Yazdır"
+// prints.
 #pragma once
 
 #include "cli/SheetCommand.h"
+#include "common/RecordingDialogs.h"
 #include "sheet/PrintableSheet.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 namespace cli {
@@ -21,9 +26,18 @@ public:
           sheet_(std::forward<SheetArgs>(sheetArgs)...) {}
 
     void prepare(Dialogs& dialogs, Random& random) override {
-        sheet_.prepare(selection_, dialogs, random);
+        const std::uint64_t before = random.state();
+        RecordingDialogs recording(dialogs);
+        code_.clear();
+        sheet_.prepare(selection_, recording, random);
         sheet_.applyHeader(header_.teacher, header_.date);
+        if (header_.codes == SheetCodes::Shown) {
+            code_ = sheet_.codeFor(selection_, recording.replies(), before);
+            sheet_.setPrintedCode(code_);
+        }
     }
+
+    std::string code() const override { return code_; }
 
     std::vector<report::Report> pages() const override { return sheet_.pages(); }
     std::vector<report::Report> keyPages() const override { return sheet_.keyPages(); }
@@ -32,6 +46,7 @@ protected:
     SelectionType selection_;
     SheetHeader header_;
     WindowSheetType sheet_;
+    std::string code_;
 };
 
 } // namespace cli

@@ -99,6 +99,9 @@ void writeBytes(const WindowOpener& openWindow, const Random& start, const Sheet
             return;
         }
         JsonObject object = sheet.jsonObject();
+        if (const std::string code = sheet.code(); !code.empty()) {
+            object.add("code", code);
+        }
         if (request.answerKey) {
             sheet.addKey(object);
         }

@@ -6,6 +6,7 @@
 #include "column/ColumnKey.h"
 #include "column/ColumnLists.h"
 #include "column/ColumnSheet.h"
+#include "column/ColumnSheetCode.h"
 #include "column/ColumnTemplates.h"
 #include "common/Json.h"
 #include "report/SheetFrame.h"
@@ -81,6 +82,12 @@ WindowCommand columnCommand(ColumnPage page, const std::string& name,
     command.open = [page, name](const OptionValues& options,
                                 const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<ColumnCliSheet>(name, page, readSelection(options), header);
+    };
+    command.openFromCode = [name](const SheetCodeContent& content, const SheetHeader& header) {
+        return CodedWindow{
+            .window = std::make_unique<ColumnCliSheet>(name, columnPageFromCode(content),
+                                                       columnSelectionFromCode(content), header),
+            .answers = columnRepliesFromCode(content)};
     };
     return command;
 }

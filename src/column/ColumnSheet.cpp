@@ -4,10 +4,12 @@
 #include "BuildInfo.h"
 #include "column/ColumnKeyPage.h"
 #include "column/ColumnPageFit.h"
+#include "column/ColumnSheetCode.h"
 #include "column/ColumnTemplates.h"
 #include "common/Errors.h"
 #include "common/Text.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 ColumnSheet::ColumnSheet(ColumnPage page)
     : page_(page), QuickRep1_(makeColumnTemplate(page)), QuickRep2_(makeDivisionTemplate(page)) {}
@@ -31,6 +33,7 @@ ColumnAnswers ColumnSheet::ask(const ColumnKind& kind, Dialogs& dialogs) const {
 }
 
 void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random) {
+    printedCode_.clear();
     operation_ = selection.operation;
     for (int k = 1; k <= columnProblemCount; ++k) {
         ColumnProblems_[static_cast<std::size_t>(k)] = {};
@@ -100,18 +103,35 @@ report::Report ColumnSheet::FillDivisionSheet() const {
     return filled;
 }
 
-std::vector<report::Report> ColumnSheet::pages() const {
+report::Report ColumnSheet::sheetPage() const {
     if (operation_ == "Bölme") {
-        return {fittedDivisionPage(FillDivisionSheet(), page_)};
+        return fittedDivisionPage(FillDivisionSheet(), page_);
     }
-    return {fittedColumnPage(FillColumnSheet(), page_)};
+    return fittedColumnPage(FillColumnSheet(), page_);
+}
+
+report::Report ColumnSheet::withCode(report::Report page) const {
+    const bool division = operation_ == "Bölme";
+    return withSheetCode(std::move(page),
+                         division ? divisionTemplateKind(page_) : columnTemplateKind(page_),
+                         printedCode_);
+}
+
+std::vector<report::Report> ColumnSheet::pages() const {
+    return {withCode(sheetPage())};
 }
 
 // The key is laid out on the page as the pupils get it.
 std::vector<report::Report> ColumnSheet::keyPages() const {
-    report::Report page = pages().front();
+    report::Report page = sheetPage();
     if (operation_ == "Bölme") {
-        return {divisionKeyPage(std::move(page), page_, ColumnProblems_)};
+        return {withCode(divisionKeyPage(std::move(page), page_, ColumnProblems_))};
     }
-    return {columnKeyPage(std::move(page), ColumnProblems_, columnOperation(operation_))};
+    return {withCode(columnKeyPage(std::move(page), ColumnProblems_, columnOperation(operation_)))};
+}
+
+std::string ColumnSheet::codeFor(const ColumnSelection& selection,
+                                 const std::vector<std::string>& replies,
+                                 std::uint64_t randomStateBefore) const {
+    return encodeSheetCode(columnSheetCode(page_, selection, replies, randomStateBefore));
 }

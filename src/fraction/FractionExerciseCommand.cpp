@@ -7,6 +7,7 @@
 #include "fraction/FractionExerciseKey.h"
 #include "fraction/FractionExerciseLists.h"
 #include "fraction/FractionExerciseSheet.h"
+#include "fraction/FractionExerciseSheetCode.h"
 #include "report/SheetFrame.h"
 
 namespace cli {
@@ -72,6 +73,11 @@ WindowCommand fractionExerciseCommand() {
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<FractionExerciseCliSheet>(readSelection(options), header);
+    };
+    command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
+        return CodedWindow{.window = std::make_unique<FractionExerciseCliSheet>(
+                               fractionExerciseSelectionFromCode(content), header),
+                           .answers = {}};
     };
     return command;
 }

@@ -3,8 +3,10 @@
 
 #include "fraction/FractionExerciseGenerators.h"
 #include "fraction/FractionExerciseKeyPage.h"
+#include "fraction/FractionExerciseSheetCode.h"
 #include "fraction/FractionExerciseTemplate.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 #include <stdexcept>
 
@@ -12,6 +14,7 @@ FractionExerciseSheet::FractionExerciseSheet() : page_(makeFractionExerciseTempl
 
 void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Dialogs&,
                                     Random& random) {
+    printedCode_.clear();
     const ExerciseKind* kind = exerciseKindFromText(selection.exerciseKind);
     if (kind == nullptr) {
         throw std::invalid_argument("no exercise kind '" + selection.exerciseKind + "'");
@@ -50,6 +53,17 @@ int FractionExerciseSheet::columns() const {
     return shownColumns(page_);
 }
 
+std::vector<report::Report> FractionExerciseSheet::pages() const {
+    return {withSheetCode(page_, TemplateKind::Fraction, printedCode_)};
+}
+
 std::vector<report::Report> FractionExerciseSheet::keyPages() const {
-    return {fractionExerciseKeyPage(page_, problems_, exerciseKind_)};
+    return {withSheetCode(fractionExerciseKeyPage(page_, problems_, exerciseKind_),
+                          TemplateKind::Fraction, printedCode_)};
+}
+
+std::string FractionExerciseSheet::codeFor(const FractionExerciseSelection& selection,
+                                           const std::vector<std::string>&,
+                                           std::uint64_t randomStateBefore) const {
+    return encodeSheetCode(fractionExerciseSheetCode(selection, randomStateBefore));
 }

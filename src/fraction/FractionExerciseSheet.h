@@ -10,7 +10,9 @@
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The texts of the window's three lists, as selected.
@@ -36,9 +38,18 @@ public:
     const ExerciseProblems& problems() const { return problems_; }
     const report::Report& page() const { return page_; }
     // Look and print: the page as the preparation filled it.
-    std::vector<report::Report> pages() const { return {page_}; }
+    std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
+    // The printed sheet code of the preparation just made from the selection, with the replies
+    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
+    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
+    std::string codeFor(const FractionExerciseSelection& selection,
+                        const std::vector<std::string>& replies,
+                        std::uint64_t randomStateBefore) const;
+    // The code that pages() and keyPages() print in the footer margin; empty: none. Every
+    // preparation clears it, so that a new sheet never shows the code of the one before.
+    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
     std::string title() const;
     int columns() const;
 
@@ -47,6 +58,7 @@ private:
     ExerciseProblems problems_;
     std::string exerciseKind_; // as the kind list names it; the key reads the problems by it
     report::Report page_;
+    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<FractionExerciseSheet, FractionExerciseSelection>);

@@ -7,6 +7,7 @@
 #include "fraction/FractionOperationKey.h"
 #include "fraction/FractionOperationLists.h"
 #include "fraction/FractionOperationSheet.h"
+#include "fraction/FractionOperationSheetCode.h"
 #include "report/SheetFrame.h"
 
 #include <utility>
@@ -72,6 +73,11 @@ WindowCommand fractionOperationCommand() {
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<FractionOperationCliSheet>(readSelection(options), header);
+    };
+    command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
+        return CodedWindow{.window = std::make_unique<FractionOperationCliSheet>(
+                               fractionOperationSelectionFromCode(content), header),
+                           .answers = {}};
     };
     return command;
 }

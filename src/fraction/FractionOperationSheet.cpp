@@ -4,12 +4,15 @@
 #include "fraction/FractionOperationGenerators.h"
 #include "fraction/FractionOperationKeyPage.h"
 #include "fraction/FractionOperationPage.h"
+#include "fraction/FractionOperationSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPage()) {}
 
 void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Dialogs&,
                                      Random& random) {
+    printedCode_.clear();
     FractionProblems.fill(FractionProblem{});
     prepared_ = selection;
     if (const FractionOperationGenerator* generator = findFractionOperationGenerator(
@@ -28,6 +31,17 @@ void FractionOperationSheet::applyHeader(const std::string& teacherName,
         "Kalemtas Kesir", {prepared_.operation, prepared_.kind, prepared_.denominators}, dateText);
 }
 
+std::vector<report::Report> FractionOperationSheet::pages() const {
+    return {withSheetCode(page_, TemplateKind::Fraction, printedCode_)};
+}
+
 std::vector<report::Report> FractionOperationSheet::keyPages() const {
-    return {fractionOperationKeyPage(page_, FractionProblems)};
+    return {withSheetCode(fractionOperationKeyPage(page_, FractionProblems), TemplateKind::Fraction,
+                          printedCode_)};
+}
+
+std::string FractionOperationSheet::codeFor(const FractionOperationSelection& selection,
+                                            const std::vector<std::string>&,
+                                            std::uint64_t randomStateBefore) const {
+    return encodeSheetCode(fractionOperationSheetCode(selection, randomStateBefore));
 }

@@ -10,7 +10,9 @@
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The texts of ComboBox1, ComboBox2 and ComboBox3 as they stand.
@@ -35,14 +37,24 @@ public:
     const FractionProblemTable& problems() const { return FractionProblems; }
     const report::Report& page() const { return page_; }
     // Look and print: the page as the preparation filled it.
-    std::vector<report::Report> pages() const { return {page_}; }
+    std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
+    // The printed sheet code of the preparation just made from the selection, with the replies
+    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
+    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
+    std::string codeFor(const FractionOperationSelection& selection,
+                        const std::vector<std::string>& replies,
+                        std::uint64_t randomStateBefore) const;
+    // The code that pages() and keyPages() print in the footer margin; empty: none. Every
+    // preparation clears it, so that a new sheet never shows the code of the one before.
+    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 
 private:
     FractionOperationSelection prepared_; // the kind of the sheet, for its title
     FractionProblemTable FractionProblems;
     report::Report page_;
+    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<FractionOperationSheet, FractionOperationSelection>);

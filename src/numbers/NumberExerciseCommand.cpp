@@ -8,6 +8,7 @@
 #include "numbers/NumberKey.h"
 #include "numbers/NumberPageLayout.h"
 #include "numbers/NumberSheet.h"
+#include "numbers/NumberSheetCode.h"
 #include "report/SheetFrame.h"
 
 namespace cli {
@@ -73,6 +74,11 @@ WindowCommand numberExerciseCommand() {
         const ListChoices choices = chooseLists(numberExerciseLists(), options);
         NumberSelection selection{choices[0], choices[1], choices[2], choices[3]};
         return std::make_unique<NumberExerciseCliSheet>(std::move(selection), header);
+    };
+    command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
+        return CodedWindow{.window = std::make_unique<NumberExerciseCliSheet>(
+                               numberSelectionFromCode(content), header),
+                           .answers = {}};
     };
     return command;
 }

@@ -7,7 +7,9 @@
 #include "numbers/NumberKeyPage.h"
 #include "numbers/NumberKinds.h"
 #include "numbers/NumberPageLayout.h"
+#include "numbers/NumberSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 #include <cmath>
 #include <utility>
@@ -21,6 +23,7 @@ constexpr int fallbackDigits = 3;
 NumberSheet::NumberSheet() : page_(makeNumberTemplate()) {}
 
 void NumberSheet::prepare(const NumberSelection& selection, Dialogs& dialogs, Random& random) {
+    printedCode_.clear();
     selection_ = selection;
     LeftItems.fill("");
     RightItems.fill("");
@@ -92,7 +95,7 @@ void NumberSheet::FillNumberSheet() {
 }
 
 std::vector<report::Report> NumberSheet::pages() const {
-    return {printableNumberPage(page_)};
+    return {withSheetCode(printableNumberPage(page_), TemplateKind::Number, printedCode_)};
 }
 
 int copyCount(const NumberSelection& selection) {
@@ -114,5 +117,11 @@ std::vector<report::Report> NumberSheet::keyPages() const {
             numberItemAnswer(filledKind_, title,
                              bareItemText(page_.cell(number_template::rightCellName(row)).text()));
     }
-    return {numberKeyPage(printableNumberPage(page_), filledKind_, left, right)};
+    return {withSheetCode(numberKeyPage(printableNumberPage(page_), filledKind_, left, right),
+                          TemplateKind::Number, printedCode_)};
+}
+
+std::string NumberSheet::codeFor(const NumberSelection& selection, const std::vector<std::string>&,
+                                 std::uint64_t randomStateBefore) const {
+    return encodeSheetCode(numberSheetCode(selection, randomStateBefore));
 }

@@ -13,7 +13,9 @@
 #include "sheet/PrintableSheet.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NumberSheet {
@@ -48,6 +50,14 @@ public:
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
+    // The printed sheet code of the preparation just made from the selection, with the replies
+    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
+    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
+    std::string codeFor(const NumberSelection& selection, const std::vector<std::string>& replies,
+                        std::uint64_t randomStateBefore) const;
+    // The code that pages() and keyPages() print in the footer margin; empty: none. Every
+    // preparation clears it, so that a new sheet never shows the code of the one before.
+    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 
     // Positions 1 … 24; position 0 is never used.
     std::array<std::string, number_template::rowCount + 1> LeftItems;
@@ -58,6 +68,7 @@ private:
     std::string filledKind_; // the kind whose items the page shows
     report::Report page_;
     int leftColumnWidth_ = 330;
+    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<NumberSheet, NumberSelection>);

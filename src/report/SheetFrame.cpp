@@ -251,3 +251,37 @@ void markAsAnswerKey(report::Report& page) {
     page.cell(frame_cells::PupilClass).enabled = false;
     page.cell(frame_cells::PupilNumber).enabled = false;
 }
+
+report::RectMm sheetCodeBox(TemplateKind kind) {
+    // 8 px Liberation Sans needs 8.94 px from the top of its accents to its descenders.
+    constexpr double codeHeight = 9 * report::mmPerPixel;
+    const FrameLayout& f = layoutOf(kind);
+    return {
+        .left = f.teacherLeft, .top = f.footerTop + labelHeight, .width = 0, .height = codeHeight};
+}
+
+void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code) {
+    std::string text = "Kâğıt kodu: ";
+    text.append(code);
+    if (page.has(frame_cells::SheetCode)) {
+        page.cell(frame_cells::SheetCode).setText(std::move(text));
+        return;
+    }
+    report::Cell cell;
+    cell.name = frame_cells::SheetCode;
+    cell.kind = report::CellKind::Label;
+    cell.box = sheetCodeBox(kind);
+    cell.font = {"Arial", 8, false, false};
+    cell.autoSize = true;
+    // Grey, so that it reads as a note of the program's rather than as part of the sheet.
+    cell.color = {.red = 110, .green = 110, .blue = 110};
+    cell.setText(std::move(text));
+    page.add(std::move(cell));
+}
+
+report::Report withSheetCode(report::Report page, TemplateKind kind, std::string_view code) {
+    if (!code.empty()) {
+        setSheetCode(page, kind, code);
+    }
+    return page;
+}

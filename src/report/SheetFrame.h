@@ -7,6 +7,7 @@
 #include "report/Report.h"
 
 #include <string>
+#include <string_view>
 
 enum class TemplateKind {
     A4Column,   // full-page column sheet (QuickRep1)
@@ -37,6 +38,18 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
 // in place of the pupil line; the rest of the frame stays as it is.
 void markAsAnswerKey(report::Report& page);
 
+// Prints the sheet code in the footer margin: "Kâğıt kodu: " and the code's printed form,
+// small and grey, just below the footer line at the teacher cell's left edge, where no cell
+// of any template lies. Called again, it replaces the text. A page never given a code is the
+// page as it always was.
+void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code);
+
+// The page with the code printed on it, or as it is when the code is empty.
+report::Report withSheetCode(report::Report page, TemplateKind kind, std::string_view code);
+
+// The box of the code's cell on a template of the kind, in band millimetres.
+report::RectMm sheetCodeBox(TemplateKind kind);
+
 // Names of the frame cells that carry no designer name of their own.
 namespace frame_cells {
 inline constexpr const char* PupilName = "LabelAdiSoyadi";
@@ -44,4 +57,5 @@ inline constexpr const char* PupilClass = "LabelSinifi";
 inline constexpr const char* PupilNumber = "LabelNu";
 inline constexpr const char* HeaderRibbon = "QRImageHeader";
 inline constexpr const char* FooterRibbon = "QRImageFooter";
+inline constexpr const char* SheetCode = "LabelKagitKodu";
 } // namespace frame_cells

@@ -278,7 +278,7 @@ TEST(AnswerKeyOption, PdfKeyPagesFollowAllTheSheetsInTheirOrder) {
         std::vector<std::string> options = c.options;
         options.insert(options.end(),
                        {"--seed", "5", "--sheets", "3", "--ogretmen", "Ayşe", "--tarih",
-                        "05/03/2008", "--format", "pdf", "--output", "sinif.pdf"});
+                        "05/03/2008", "--format", "pdf", "--output", "sinif.pdf", "--kodsuz"});
         const SheetRun bare = runKalemtasSheet(options);
         ASSERT_EQ(bare.status, 0) << bare.err;
         options.push_back("--anahtar");

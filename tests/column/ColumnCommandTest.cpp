@@ -25,9 +25,9 @@ std::string problemsJson(const model::Sheet& sheet) {
 }
 
 TEST(ColumnCommand, JsonIsTheSheetTheWindowWouldPrepare) {
-    const SheetRun r = runKalemtasSheet({"tam-sayfa", "--islem", "Toplama", "--ozellik",
-                                         "Eldesiz Toplama", "--cevap", "3", "--seed", "7",
-                                         "--ogretmen", "Ayşe Öz", "--tarih", "05/03/2008"});
+    const SheetRun r = runKalemtasSheet(
+        {"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama", "--cevap", "3",
+         "--seed", "7", "--ogretmen", "Ayşe Öz", "--tarih", "05/03/2008", "--kodsuz"});
     ASSERT_EQ(r.status, 0) << r.err;
     Random random;
     random.seed(7);
@@ -39,9 +39,9 @@ TEST(ColumnCommand, JsonIsTheSheetTheWindowWouldPrepare) {
 }
 
 TEST(ColumnCommand, DivisionHasNoRuleAndFillsOnlyItsEntries) {
-    const SheetRun r = runKalemtasSheet({"yarim-sayfa", "--islem", "Bölme", "--ozellik",
-                                         "Temel bölme (2-3. sınıf)", "--cevap", "5", "--cevap", "6",
-                                         "--cevap", "evet", "--seed", "3", "--tarih", ""});
+    const SheetRun r = runKalemtasSheet(
+        {"yarim-sayfa", "--islem", "Bölme", "--ozellik", "Temel bölme (2-3. sınıf)", "--cevap", "5",
+         "--cevap", "6", "--cevap", "evet", "--seed", "3", "--tarih", "", "--kodsuz"});
     ASSERT_EQ(r.status, 0) << r.err;
     Random random;
     random.seed(3);

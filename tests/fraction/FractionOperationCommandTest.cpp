@@ -9,6 +9,7 @@ namespace {
 
 SheetRun runSheet(std::vector<std::string> options) {
     options.insert(options.begin(), "kesirler");
+    options.push_back("--kodsuz"); // the sheets as they are without their code
     return runKalemtasSheet(std::move(options));
 }
 

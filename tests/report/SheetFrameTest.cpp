@@ -72,3 +72,30 @@ TEST(SheetFrame, AnswerKeyTakesThePlaceOfThePupilLine) {
     EXPECT_EQ(page.cell("QRLabel53").text(), "Hazırlayan: Ayşe");
     EXPECT_EQ(page.cell("QRLabel54").text(), "05/03/2008");
 }
+
+// The code's cell on every template: below the footer line and every other cell, at the
+// teacher cell's left edge, and inside the paper; set again, it is replaced, not repeated.
+TEST(SheetFrame, SheetCodeSitsInTheFooterMarginOfEveryTemplate) {
+    const TemplateKind kinds[] = {TemplateKind::A4Column, TemplateKind::A4Division,
+                                  TemplateKind::A5Column, TemplateKind::A5Division,
+                                  TemplateKind::Fraction, TemplateKind::Number};
+    for (const TemplateKind kind : kinds) {
+        report::Report page = makeFrameTemplate(kind);
+        const std::size_t frameCells = page.cells.size();
+        setSheetCode(page, kind, "2222-2222-2226-3BF9-3GQ4");
+        setSheetCode(page, kind, "K7QX-ABCD-EFGH-JKMN-PQRS");
+        ASSERT_EQ(page.cells.size(), frameCells + 1);
+        const report::Cell& code = page.cell(frame_cells::SheetCode);
+        EXPECT_EQ(code.text(), "Kâğıt kodu: K7QX-ABCD-EFGH-JKMN-PQRS");
+        EXPECT_EQ(code.font.pixelSize, 8);
+        const report::Cell& teacher = page.cell(headerCellNames(kind).teacher);
+        EXPECT_DOUBLE_EQ(code.box.left, teacher.box.left);
+        for (const report::Cell& other : page.cells) {
+            if (other.name != code.name) {
+                EXPECT_LE(other.box.bottom(), code.box.top) << other.name;
+            }
+        }
+        EXPECT_LE(page.page.marginTop + code.box.bottom(), page.page.paperHeight);
+        EXPECT_FALSE(withSheetCode(makeFrameTemplate(kind), kind, "").has(frame_cells::SheetCode));
+    }
+}

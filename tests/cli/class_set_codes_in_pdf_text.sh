@@ -1,0 +1,35 @@
+#!/bin/sh
+# A class set written by kalemtas-sheet: N sheets, then their N keys, and pdftotext finds on
+# page k and on page N + k the code that sheet k's JSON object carries; --kod with a junk
+# code writes no file; --kodsuz leaves no code in the PDF's text.
+set -u
+sheet="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$*"; exit 1; }
+
+set -- sayi-alistirmalari --islem "Sayı Okuma" --basamak 6 --seed 12 --sheets 3
+"$sheet" "$@" >"$work/sheets.json" || fail "the JSON run failed"
+"$sheet" "$@" --anahtar --format pdf --output "$work/set.pdf" || fail "the PDF run failed"
+pages=$(pdfinfo "$work/set.pdf" | awk '/^Pages:/ {print $2}')
+[ "$pages" = 6 ] || fail "the class set has $pages pages, not 6"
+k=1
+for code in $(sed 's/.*"code":"\([^"]*\)".*/\1/' "$work/sheets.json"); do
+    for page in $k $((k + 3)); do
+        pdftotext -f $page -l $page "$work/set.pdf" - | grep -q "Kâğıt kodu: $code" ||
+            fail "page $page does not show sheet $k's code $code"
+    done
+    k=$((k + 1))
+done
+[ $k = 4 ] || fail "the JSON has $((k - 1)) codes, not 3"
+
+"$sheet" --kod "$code" --format pdf --output "$work/again.pdf" --anahtar || fail "--kod failed"
+pdftotext "$work/again.pdf" - | grep -q "Kâğıt kodu: $code" || fail "--kod lost the code"
+
+"$sheet" --kod "${code%?}" --format pdf --output "$work/junk.pdf" 2>/dev/null
+[ $? = 2 ] || fail "a junk code did not exit with status 2"
+[ ! -e "$work/junk.pdf" ] || fail "a junk code wrote a file"
+
+"$sheet" "$@" --kodsuz --anahtar --format pdf --output "$work/bare.pdf" || fail "--kodsuz failed"
+! pdftotext "$work/bare.pdf" - | grep -q "Kâğıt kodu" || fail "--kodsuz printed a code"
+exit 0
