@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/PaperFooter.h"
 
-namespace {
-
-// Until the sheet frame has a footer cell of its own for this text, the text rides on the
-// page in a cell that is never drawn, so that the printed page stays as it was.
-constexpr const char* footerNoteCell = "PaperFooterNote";
-
-} // namespace
+#include "report/SheetFrame.h"
 
 std::string classSetNumber(int number, int count) {
     return "Kâğıt " + std::to_string(number) + "/" + std::to_string(count);
@@ -21,19 +15,9 @@ std::string paperFooterText(const std::string& classSetPlace, const std::string&
     return classSetPlace + " · " + codePart;
 }
 
-// THE PLACE WHERE THE FOOTER TEXT REACHES THE PAGE. Once the sheet frame sets its footer
-// cell, this calls that function with `text` (and leaves its cell empty for an empty text)
-// in place of the note cell below.
+// The note goes into the sheet frame's code cell, below the footer line.
 void putFooterText(report::Report& page, const std::string& text) {
-    if (text.empty()) {
-        return;
-    }
-    report::Cell note;
-    note.name = footerNoteCell;
-    note.kind = report::CellKind::Label;
-    note.enabled = false;
-    note.setText(text);
-    page.add(note);
+    setFooterNote(page, text);
 }
 
 void putFooterText(std::vector<report::Report>& pages, const std::string& text) {
@@ -43,5 +27,5 @@ void putFooterText(std::vector<report::Report>& pages, const std::string& text) 
 }
 
 std::string footerTextOf(const report::Report& page) {
-    return page.has(footerNoteCell) ? page.cell(footerNoteCell).text() : std::string();
+    return footerNoteOf(page);
 }

@@ -3,6 +3,7 @@
 
 #include "BuildInfo.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -260,9 +261,11 @@ report::RectMm sheetCodeBox(TemplateKind kind) {
         .left = f.teacherLeft, .top = f.footerTop + labelHeight, .width = 0, .height = codeHeight};
 }
 
-void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code) {
-    std::string text = "Kâğıt kodu: ";
-    text.append(code);
+namespace {
+
+// The code's cell with its text: small and grey, so that it reads as a note of the program's
+// rather than as part of the sheet.
+void putCodeCell(report::Report& page, const report::RectMm& box, std::string text) {
     if (page.has(frame_cells::SheetCode)) {
         page.cell(frame_cells::SheetCode).setText(std::move(text));
         return;
@@ -270,13 +273,50 @@ void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code
     report::Cell cell;
     cell.name = frame_cells::SheetCode;
     cell.kind = report::CellKind::Label;
-    cell.box = sheetCodeBox(kind);
+    cell.box = box;
     cell.font = {"Arial", 8, false, false};
     cell.autoSize = true;
-    // Grey, so that it reads as a note of the program's rather than as part of the sheet.
     cell.color = {.red = 110, .green = 110, .blue = 110};
     cell.setText(std::move(text));
     page.add(std::move(cell));
+}
+
+// The code's box read from a page: below the footer line (the lowest labels), at the left edge
+// of its first label, the teacher cell; the same box as sheetCodeBox gives for its template.
+report::RectMm codeBoxOnPage(const report::Report& page) {
+    double footerTop = 0;
+    for (const report::Cell& cell : page.cells) {
+        if (cell.kind == report::CellKind::Label && cell.name != frame_cells::SheetCode) {
+            footerTop = std::max(footerTop, cell.box.top);
+        }
+    }
+    double left = page.page.bandWidth;
+    for (const report::Cell& cell : page.cells) {
+        if (cell.kind == report::CellKind::Label && cell.box.top == footerTop) {
+            left = std::min(left, cell.box.left);
+        }
+    }
+    return {
+        .left = left, .top = footerTop + labelHeight, .width = 0, .height = 9 * report::mmPerPixel};
+}
+
+} // namespace
+
+void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code) {
+    std::string text = "Kâğıt kodu: ";
+    text.append(code);
+    putCodeCell(page, sheetCodeBox(kind), std::move(text));
+}
+
+void setFooterNote(report::Report& page, std::string_view text) {
+    if (!text.empty()) {
+        putCodeCell(page, codeBoxOnPage(page), std::string(text));
+    }
+}
+
+std::string footerNoteOf(const report::Report& page) {
+    return page.has(frame_cells::SheetCode) ? page.cell(frame_cells::SheetCode).text()
+                                            : std::string();
 }
 
 report::Report withSheetCode(report::Report page, TemplateKind kind, std::string_view code) {

@@ -50,6 +50,13 @@ report::Report withSheetCode(report::Report page, TemplateKind kind, std::string
 // The box of the code's cell on a template of the kind, in band millimetres.
 report::RectMm sheetCodeBox(TemplateKind kind);
 
+// The footer note as the windows write it, in the code's cell: the code with the sheet's
+// place in a class set ("Kâğıt 3/30 · Kâğıt kodu: …"). The cell's place is read from the
+// page's own footer line, so any sheet's page takes it; an empty text leaves the page as it is.
+void setFooterNote(report::Report& page, std::string_view text);
+// The text of the page's footer note, or the empty text.
+std::string footerNoteOf(const report::Report& page);
+
 // Names of the frame cells that carry no designer name of their own.
 namespace frame_cells {
 inline constexpr const char* PupilName = "LabelAdiSoyadi";

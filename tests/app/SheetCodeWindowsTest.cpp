@@ -9,6 +9,7 @@
 #include "gui/PaperFooter.h"
 #include "gui/PreviewWindow.h"
 #include "gui/WorksheetFrame.h"
+#include "report/SheetFrame.h"
 #include "sheet/SheetCode.h"
 #include "support/PdfTools.h"
 #include "support/TestContext.h"
@@ -105,10 +106,11 @@ const report::SheetPreview& look(Started& s, WorksheetFrame* frame) {
 }
 
 // What a page shows: every drawn cell by name with its text.
+// The cells a page shows, but for its footer note, which the tests read on its own.
 std::vector<std::string> shown(const report::Report& page) {
     std::vector<std::string> out;
     for (const report::Cell& cell : page.cells) {
-        if (cell.enabled) {
+        if (cell.enabled && cell.name != frame_cells::SheetCode) {
             out.push_back(cell.name + "=" + cell.text());
         }
     }

@@ -99,3 +99,20 @@ TEST(SheetFrame, SheetCodeSitsInTheFooterMarginOfEveryTemplate) {
         EXPECT_FALSE(withSheetCode(makeFrameTemplate(kind), kind, "").has(frame_cells::SheetCode));
     }
 }
+
+// The windows' footer note lands where the command line's code does, on every template.
+TEST(SheetFrame, FooterNoteTakesTheCodesPlaceOnEveryTemplate) {
+    for (const TemplateKind kind :
+         {TemplateKind::A4Column, TemplateKind::A4Division, TemplateKind::A5Column,
+          TemplateKind::A5Division, TemplateKind::Fraction, TemplateKind::Number}) {
+        report::Report page = makeFrameTemplate(kind);
+        setFooterNote(page, "");
+        EXPECT_FALSE(page.has(frame_cells::SheetCode));
+        setFooterNote(page, "Kâğıt 3/30 · Kâğıt kodu: 2222-3333-4444-5555-6666");
+        const report::RectMm box = page.cell(frame_cells::SheetCode).box;
+        const report::RectMm expected = sheetCodeBox(kind);
+        EXPECT_DOUBLE_EQ(box.left, expected.left);
+        EXPECT_DOUBLE_EQ(box.top, expected.top);
+        EXPECT_EQ(footerNoteOf(page), "Kâğıt 3/30 · Kâğıt kodu: 2222-3333-4444-5555-6666");
+    }
+}
