@@ -293,7 +293,9 @@ void writeValues(const QString& file, const std::vector<std::pair<const char*, Q
 const Damage damages[] = {
     {"garbage bytes",
      [](const QString& file) {
-         write(file, std::string("\x01\xff\xfe[[[\nteacher=Ay\0se\n=\n\x7f", 27));
+         // The whole literal, its zero byte included.
+         static constexpr char bytes[] = "\x01\xff\xfe[[[\nteacher=Ay\0se\n=\n\x7f";
+         write(file, std::string(bytes, sizeof bytes - 1));
      },
      true},
     {"text in another encoding",

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,8 +143,11 @@ const char* const foreignAliases = R"(<?xml version="1.0"?>
 class SheetFonts : public ::testing::TestWithParam<SheetCase> {
 protected:
     void SetUp() override {
+        // One folder per test and process: ctest runs the two tests of a case side by side.
         folder_ = std::filesystem::temp_directory_path() /
-                  ("kalemtas-fonts-" + std::string(GetParam().name));
+                  ("kalemtas-fonts-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                   std::string(GetParam().name));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
