@@ -2,13 +2,17 @@
 // kalemtas-sheet yan-yana: chooses a kind as its menu item would, fills Edit1, the two lists
 // and the check box, and presses "Ödev Hazırla >>" without writing Kalemtas.txt. The lines
 // come out as JSON, as the file's bytes in the chosen encoding, or as the printable sheet in
-// a PDF; the answer key beside them.
+// a PDF; the answer key beside them. Unless codes are left off, each preparation's sheet code
+// goes on its pages and into its JSON object, and --kod prepares the very sheet again.
 #include "cli/SheetCommand.h"
 #include "common/Json.h"
 #include "common/Text.h"
 #include "sidebyside/SideBySideSheet.h"
+#include "sidebyside/SideBySideSheetCode.h"
 #include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
+
+#include <cstdint>
 
 namespace cli {
 
@@ -36,9 +40,16 @@ public:
         if (format_ == Format::Pdf) {
             requirePrintableCount(*findSideBySideKind(selection_.kind), selection_.inputs);
         }
+        const std::uint64_t before = random.state();
+        code_.clear();
         sheet_.prepare(selection_, dialogs, random);
         sheet_.applyHeader(header_.teacher, header_.date);
+        if (header_.codes == SheetCodes::Shown) {
+            code_ = sheet_.codeFor(selection_, {}, before);
+            sheet_.setPrintedCode(code_);
+        }
     }
+    std::string code() const override { return code_; }
     JsonObject jsonObject() const override {
         return JsonObject()
             .add("window", "yan-yana")
@@ -59,6 +70,7 @@ private:
     Format format_ = Format::Json;
     bool columnsGiven_ = false;
     TextSheet sheet_;
+    std::string code_;
 };
 
 const SideBySideKind& chosenKind(const OptionValues& options) {
@@ -154,6 +166,15 @@ WindowCommand sideBySideCommand() {
     command.helpLines = menuLines();
     command.formats = {Format::Json, Format::Text, Format::Pdf};
     command.open = openSideBySide;
+    // The code holds the kind, the lists, the count and the check box; the columns and the
+    // encoding are the defaults.
+    command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
+        SideBySideFromCode decoded = sideBySideFromCode(content);
+        return CodedWindow{.window = std::make_unique<SideBySideCliSheet>(
+                               *findSideBySideKind(decoded.kindCode), std::move(decoded.inputs),
+                               header, 0, TextEncoding::Windows1254),
+                           .answers = {}};
+    };
     return command;
 }
 

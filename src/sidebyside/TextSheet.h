@@ -12,8 +12,10 @@
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/TextSheetPage.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct SideBySideSelection {
@@ -35,7 +37,8 @@ class TextSheet {
 public:
     // The lines drawn in memory.
     void prepare(const SideBySideSelection& selection, Dialogs& dialogs, Random& random);
-    // The lines of a preparation written elsewhere; `lines` is ignored past the limit.
+    // The lines of a preparation written elsewhere; `lines` is ignored past the limit. Both
+    // clear the printed code.
     void setLines(const SideBySideKind& kind, long long count, std::vector<std::string> lines);
     void applyHeader(const std::string& teacher, const std::string& date);
     // 3 … 5; 0 for the default of the lines.
@@ -51,6 +54,16 @@ public:
     // Both throw PreparationRefused when the sheet is not printable.
     std::vector<report::Report> pages() const;
     std::vector<report::Report> keyPages() const;
+    // The printed sheet code of the preparation just made from the selection, with the random
+    // state read just before prepare() (the sheet asks nothing, so the replies are none). A
+    // count above sideBySideCodeCountLimit, or a shown list without an item, has no code: the
+    // empty text.
+    std::string codeFor(const SideBySideSelection& selection,
+                        const std::vector<std::string>& replies,
+                        std::uint64_t randomStateBefore) const;
+    // The code that pages() and keyPages() print below the footer line; empty: none. Every
+    // preparation clears it, so that a new sheet never shows the code of the one before.
+    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 
 private:
     std::vector<report::Report> layOut(const std::vector<std::string>& lines,
@@ -62,4 +75,5 @@ private:
     std::string teacher_;
     std::string date_;
     int columns_ = 0;
+    std::string printedCode_;
 };

@@ -10,6 +10,8 @@
 #include "report/SheetFrame.h"
 #include "sheet/SheetCode.h"
 #include "sheet/SheetCodeSamples.h"
+#include "sidebyside/SideBySideKinds.h"
+#include "sidebyside/SideBySideSheetCode.h"
 #include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +24,8 @@
 namespace {
 
 const std::vector<SheetWindow> printableWindows = {
-    SheetWindow::FullPageColumn, SheetWindow::HalfPageColumn, SheetWindow::FractionOperation,
-    SheetWindow::FractionExercise, SheetWindow::NumberExercise};
+    SheetWindow::FullPageColumn,    SheetWindow::HalfPageColumn,   SheetWindow::SideBySide,
+    SheetWindow::FractionOperation, SheetWindow::FractionExercise, SheetWindow::NumberExercise};
 
 void addOption(std::vector<std::string>& args, const char* name, const std::string& value) {
     if (!value.empty()) {
@@ -68,8 +70,17 @@ std::vector<std::string> commandFor(const SheetCodeContent& content) {
         addOption(args, "--kopya", selection.copies);
         break;
     }
-    case SheetWindow::SideBySide:
+    case SheetWindow::SideBySide: {
+        const SideBySideFromCode decoded = sideBySideFromCode(content);
+        args.insert(args.end(),
+                    {"--tur", std::to_string(decoded.kindCode), "--sayi", decoded.inputs.count});
+        addOption(args, "--liste1", decoded.inputs.list1);
+        addOption(args, "--liste2", decoded.inputs.list2);
+        if (decoded.inputs.checked) {
+            args.emplace_back("--kutu");
+        }
         break;
+    }
     }
     return args;
 }
@@ -303,12 +314,92 @@ TEST(SheetCodeOption, RefusesWhatTheCodeAlreadyHolds) {
     }
 }
 
-// The side-by-side window's sheet is not printed here yet: its codes are refused by name.
-TEST(SheetCodeOption, RefusesACodeOfTheSideBySideWindow) {
-    std::mt19937_64 engine(4);
-    for (int n = 0; n < 5; ++n) {
-        const std::string code = encodeSheetCode(randomContent(SheetWindow::SideBySide, engine));
-        expectRefused({"--kod", code}, "yan-yana");
+// Every side-by-side kind, with list values, check box states, counts and seeds of a table:
+// the code in the JSON brings back through --kod the same lines and key lines, and the same
+// pages, each of which carries that code.
+TEST(SheetCodeOption, TheCodeOfASideBySideSheetBringsBackItsLinesKeysAndPages) {
+    const std::uint32_t seeds[] = {3, 77, 4242};
+    const char* counts[] = {"17", "1", "60"};
+    int brought = 0;
+    for (const SideBySideKind& kind : sideBySideKinds()) {
+        for (std::size_t n = 0; n < std::size(seeds); ++n) {
+            const std::uint32_t seed = seeds[n];
+            SideBySideInputs inputs{.count = counts[n], .list1 = "", .list2 = "", .checked = false};
+            if (kind.list1.shown) {
+                inputs.list1 = kind.list1.items[seed % kind.list1.items.size()];
+            }
+            if (kind.list2.shown) {
+                inputs.list2 = kind.list2.items[(seed / 2) % kind.list2.items.size()];
+            }
+            inputs.checked = kind.check.shown && seed % 2 == 1;
+            SheetCodeContent content;
+            try {
+                content = sideBySideSheetCode(kind.code, inputs, stateAfterSeed(seed));
+            } catch (const SheetCodeError&) {
+                continue; // inputs that the kind refuses: no sheet, no code
+            }
+            const std::vector<std::string> options =
+                with(commandFor(content), {"--seed", std::to_string(seed)});
+            SCOPED_TRACE(::testing::PrintToString(options));
+
+            const SheetRun sheet = runKalemtasSheet(with(options, with(header, {"--anahtar"})));
+            ASSERT_EQ(sheet.status, 0) << sheet.err;
+            const std::string code = codeOf(sheet.out);
+            ASSERT_EQ(code.size(), 24u) << sheet.out;
+            EXPECT_EQ(decodeSheetCode(code), content);
+            EXPECT_LT(sheet.out.find("\"lines\""), sheet.out.find("\"code\""));
+            EXPECT_LT(sheet.out.find("\"code\""), sheet.out.find("\"keyLines\""));
+
+            const SheetRun again =
+                runKalemtasSheet(with({"--kod", code}, with(header, {"--anahtar"})));
+            ASSERT_EQ(again.status, 0) << again.err;
+            EXPECT_EQ(again.out, sheet.out);
+
+            const std::vector<std::string> pdf = {"--anahtar", "--format", "pdf", "--output",
+                                                  "k.pdf"};
+            const SheetRun pages = runKalemtasSheet(with(options, with(header, pdf)));
+            const SheetRun pagesAgain = runKalemtasSheet(with({"--kod", code}, with(header, pdf)));
+            ASSERT_EQ(pages.status, 0) << pages.err;
+            ASSERT_EQ(pagesAgain.status, 0) << pagesAgain.err;
+            ASSERT_FALSE(pages.pdfPages.empty());
+            EXPECT_EQ(pageContents(pagesAgain.pdfPages), pageContents(pages.pdfPages));
+            std::string shown = "Kâğıt kodu: ";
+            shown += code;
+            for (const report::Report& page : pages.pdfPages) {
+                ASSERT_TRUE(page.has(frame_cells::SheetCode));
+                EXPECT_EQ(page.cell(frame_cells::SheetCode).text(), shown);
+            }
+            ++brought;
+        }
+    }
+    EXPECT_GT(brought, static_cast<int>(sideBySideKinds().size()));
+}
+
+// A count that no code holds: the lines come without a code, and nothing else changes.
+TEST(SheetCodeOption, ASideBySideSheetPastTheCodesCountHasNoCode) {
+    const std::vector<std::string> options = {"yan-yana", "--tur", "603",
+                                              "--seed",   "4",     "--anahtar"};
+    const SheetRun most = runKalemtasSheet(with(options, {"--sayi", "5000"}));
+    ASSERT_EQ(most.status, 0) << most.err;
+    EXPECT_EQ(codeOf(most.out).size(), 24u);
+    const SheetRun past = runKalemtasSheet(with(options, {"--sayi", "5001"}));
+    const SheetRun bare = runKalemtasSheet(with(options, {"--sayi", "5001", "--kodsuz"}));
+    ASSERT_EQ(past.status, 0) << past.err;
+    EXPECT_EQ(past.out.find("\"code\""), std::string::npos);
+    EXPECT_EQ(past.out, bare.out);
+}
+
+// A unit list left without an item draws from every unit; no code holds it, so the lines come
+// without one.
+TEST(SheetCodeOption, ASideBySideSheetWithAListLeftEmptyHasNoCode) {
+    for (const char* kind : {"601", "602"}) {
+        const std::vector<std::string> options = {"yan-yana", "--tur",  kind, "--sayi",
+                                                  "8",        "--seed", "1",  "--anahtar"};
+        const SheetRun sheet = runKalemtasSheet(options);
+        const SheetRun bare = runKalemtasSheet(with(options, {"--kodsuz"}));
+        ASSERT_EQ(sheet.status, 0) << sheet.err;
+        EXPECT_EQ(sheet.out.find("\"code\""), std::string::npos) << sheet.out;
+        EXPECT_EQ(sheet.out, bare.out);
     }
 }
 
@@ -324,6 +415,8 @@ TEST(SheetCodeOption, WithoutCodesThePagesAreThoseWithTheCodeCellLeftOut) {
          "Paydaları Eşit"},
         {"kesir-alistirmalari", "--islem", "Şekil Çizme", "--tam-basit", "Karışık"},
         {"sayi-alistirmalari", "--islem", "Sayı Okuma", "--kopya", "2"},
+        {"yan-yana", "--tur", "401", "--sayi", "250", "--liste1", "5", "--liste2", "4"},
+        {"yan-yana", "--tur", "603", "--sayi", "12"},
     };
     for (const auto& options : cases) {
         SCOPED_TRACE(::testing::PrintToString(options));
@@ -358,6 +451,7 @@ TEST(SheetCodeOption, AClassSetShowsEachSheetsCodeOnItsSheetAndOnItsKey) {
         {"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama", "--cevap", "3"},
         {"kesir-alistirmalari", "--islem", "Genişletme", "--tam-basit", "Basit Kesir"},
         {"sayi-alistirmalari", "--islem", "Karşılaştırma", "--basamak", "4"},
+        {"yan-yana", "--tur", "304", "--sayi", "20", "--liste1", "4", "--liste2", "3"},
     };
     constexpr int sheets = 5;
     for (const auto& options : cases) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet yan-yana: options, formats, and the exit status of each kind of failure.
 #include "common/ScriptedDialogs.h"
+#include "sheet/SheetCode.h"
 #include "sidebyside/SideBySideSheet.h"
+#include "sidebyside/SideBySideSheetCode.h"
 #include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
 #include "sidebyside/TextSheetPage.h"
@@ -37,7 +39,19 @@ TEST(SideBySideCommand, FormatsGiveTheLinesAndTheFileBytes) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         expected += (i ? ",\"" : "\"") + lines[i] + "\"";
     }
-    EXPECT_EQ(json.out, expected + "]}\n");
+    expected += "]";
+    Random seeded;
+    seeded.seed(21);
+    std::string withCode = expected;
+    withCode += ",\"code\":\"";
+    withCode += encodeSheetCode(sideBySideSheetCode(401, {"4", "6", "3", true}, seeded.state()));
+    withCode += "\"}\n";
+    EXPECT_EQ(json.out, withCode);
+    // Without codes, the object of before codes, byte for byte.
+    const SheetRun bare = run({"--tur", "401", "--sayi", "4", "--liste1", "6", "--liste2", "3",
+                               "--kutu", "--seed", "21", "--kodsuz"});
+    ASSERT_EQ(bare.status, 0) << bare.err;
+    EXPECT_EQ(bare.out, expected + "}\n");
 
     const SheetRun text = run({"--tur", "401", "--sayi", "4", "--liste1", "6", "--liste2", "3",
                                "--kutu", "--seed", "21", "--format", "text"});
