@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process time of kalemtas-sheet writing a class set to one PDF: 30 full-page (A4)
 # column sheets and their 30 answer key pages, each page with its sheet code, beside the bare
 # Qt program writing 60 pages, in the same run. Also the same set with --kodsuz, so that the

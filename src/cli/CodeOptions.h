@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet --kod CODE: the options of a command line that brings a sheet back by its
 // code. The code holds the window, the selection, the answers and the random state, so only
 // the header, the output and the answer key may be given beside it.

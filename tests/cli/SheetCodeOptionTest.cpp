@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kalemtas-sheet and the sheet code: every JSON object and every page carries the code of its
 // sheet, --kod brings back the very sheet and key from it, and a code that does not decode,
 // or options that the code already answers for, are refused with one line and nothing written.

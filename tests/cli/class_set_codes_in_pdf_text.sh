@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A class set written by kalemtas-sheet: N sheets, then their N keys, and pdftotext finds on
 # page k and on page N + k the code that sheet k's JSON object carries; --kod with a junk
 # code writes no file; --kodsuz leaves no code in the PDF's text.

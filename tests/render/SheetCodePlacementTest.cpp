@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet code as it is printed on the six templates, on the sheet and on its key: its ink
 // lies below all the other ink of the page, with white between them, and inside the paper.
 #include "render/Renderer.h"
