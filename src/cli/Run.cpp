@@ -357,12 +357,6 @@ int runCodeCommand(const std::vector<std::string>& args, int standardOutput,
     const CodeOptions options = parseCodeOptions(args);
     const SheetCodeContent content = decodeCodeOption(*options.code);
     const WindowCommand& command = findCommand(std::string(sheetWindowName(content.window)));
-    if (!command.openFromCode) {
-        std::string message = "--kod: bu kod ";
-        message += command.name;
-        message += " penceresinin; o pencerenin kâğıdı burada henüz yazdırılamaz";
-        throw UsageError(message);
-    }
     const Format format = parseFormat(options.formatText, command);
     if (format == Format::Pdf && options.output.empty()) {
         throw UsageError("--format pdf için --output DOSYA gereklidir");

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "column/ColumnKinds.h"
 
+#include "common/Text.h"
+
 #include "column/ColumnGenerators.h"
 
 #include <algorithm>
+
+int NumberQuestion::answerValue(const std::string& typed, ColumnPage page) const {
+    const int value = StrToInt(typed);
+    return value < lowest[page] || value > highest[page] ? fallback[page] : value;
+}
 
 int RuleWidth::width(const ColumnAnswers& answers, ColumnPage page) const {
     int count = 0;

@@ -20,6 +20,10 @@ struct NumberQuestion {
     PerPage<int> lowest;
     PerPage<int> highest;
     PerPage<int> fallback;
+
+    // The number an answer counts as: the typed text converted (ConversionError for one that
+    // is not a number), and one outside lowest … highest replaced by the fallback.
+    int answerValue(const std::string& typed, ColumnPage page) const;
 };
 
 // The answers of one preparation: the numbers in the order asked (after the range rule),

@@ -20,11 +20,7 @@ ColumnAnswers ColumnSheet::ask(const ColumnKind& kind, Dialogs& dialogs) const {
         const std::string typed =
             dialogs.InputBox(build::PublisherLabel, std::string(question.prompt),
                              std::string(question.defaultText[page_]));
-        int value = StrToInt(typed);
-        if (value < question.lowest[page_] || value > question.highest[page_]) {
-            value = question.fallback[page_];
-        }
-        answers.numbers.push_back(value);
+        answers.numbers.push_back(question.answerValue(typed, page_));
     }
     if (!kind.yesNoQuestion.empty()) {
         answers.yes = dialogs.AskYesNo(build::PublisherLabel, std::string(kind.yesNoQuestion));

@@ -99,11 +99,7 @@ SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selecti
         const NumberQuestion& question = kind.questions[i];
         const std::string typed =
             i < replies.size() ? replies[i] : std::string(question.defaultText[page]);
-        int value = StrToInt(typed);
-        if (value < question.lowest[page] || value > question.highest[page]) {
-            value = question.fallback[page];
-        }
-        content.answers.push_back(value);
+        content.answers.push_back(question.answerValue(typed, page));
     }
     if (!kind.yesNoQuestion.empty()) {
         content.answers.push_back(yesReply(replies, kind.questions.size()) ? 1 : 0);
