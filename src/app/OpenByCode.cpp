@@ -4,10 +4,11 @@
 #include "common/SheetCodeText.h"
 #include "gui/WorksheetFrame.h"
 #include "sheet/SheetCode.h"
+#include "sidebyside/SideBySideWindow.h"
 
 namespace {
 
-// The printable window that prepares the code's sheet; none for the side-by-side window.
+// The window that prepares the code's sheet.
 QWidget* windowOf(SheetWindow window, const WorksheetWindows& windows) {
     switch (window) {
     case SheetWindow::FullPageColumn:
@@ -21,7 +22,7 @@ QWidget* windowOf(SheetWindow window, const WorksheetWindows& windows) {
     case SheetWindow::NumberExercise:
         return windows.FormKalemtasSayilar;
     case SheetWindow::SideBySide:
-        break;
+        return windows.FormKalemtasEski;
     }
     return nullptr;
 }
@@ -43,12 +44,15 @@ bool openTypedCode(const std::string& typed, Dialogs& dialogs, const WorksheetWi
         dialogs.ShowMessage(error.what());
         return false;
     }
-    auto* frame = qobject_cast<WorksheetFrame*>(windowOf(content.window, windows));
-    if (frame == nullptr) {
-        dialogs.ShowMessage("Yan Yana kâğıtlarının kodları bu pencereden açılamaz.");
+    QWidget* window = windowOf(content.window, windows);
+    if (window == nullptr) {
         return false;
     }
-    bringToFront(frame);
-    frame->openSheetCode(content);
+    bringToFront(window);
+    if (auto* frame = qobject_cast<WorksheetFrame*>(window)) {
+        frame->openSheetCode(content);
+    } else if (auto* sideBySide = qobject_cast<TFormKalemtasEski*>(window)) {
+        sideBySide->openSheetCode(content);
+    }
     return true;
 }

@@ -2,7 +2,7 @@
 // "Kodla aç": a sheet brought back from the code printed on it. The teacher types the code; a
 // code that does not decode is told in one line and changes nothing; otherwise the code's
 // window comes to the front with the code's choices in its lists and shows the very sheet
-// and its key. The side-by-side window's codes are not opened here yet.
+// and its key.
 #pragma once
 
 #include "app/LauncherWindow.h"

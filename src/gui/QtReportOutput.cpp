@@ -26,10 +26,6 @@ void QtReportOutput::PreviewPrepared(const SheetPreview& preview) {
     loop.exec();
 }
 
-void QtReportOutput::PreviewPages(const std::vector<Report>& pages) {
-    PreviewSheet(pages, {});
-}
-
 void QtReportOutput::Print(const Report& page, int copies) {
     PrintPages({page}, copies);
 }

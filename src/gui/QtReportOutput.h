@@ -24,7 +24,6 @@ public:
     // The same window with the check item for the code and the buttons the preview offers.
     void PreviewPrepared(const SheetPreview& preview) override;
     void Print(const Report& page, int copies) override;
-    void PreviewPages(const std::vector<Report>& pages) override;
     void PrintPages(const std::vector<Report>& pages, int copies) override;
 
 private:

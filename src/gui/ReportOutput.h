@@ -32,13 +32,8 @@ public:
     virtual void PreviewPrepared(const SheetPreview& preview) {
         PreviewSheet(preview.shown().pages, preview.shown().keyPages);
     }
-    // A sheet of several pages: shown together in one preview window, printed as one job per
-    // copy. Outputs that know only single pages take them one by one.
-    virtual void PreviewPages(const std::vector<Report>& pages) {
-        for (const Report& page : pages) {
-            Preview(page);
-        }
-    }
+    // A sheet of several pages printed as one job per copy. Outputs that know only single
+    // pages take them one by one.
     virtual void PrintPages(const std::vector<Report>& pages, int copies) {
         for (const Report& page : pages) {
             Print(page, copies);

@@ -4,11 +4,10 @@
 #include "common/GuardedPreparation.h"
 #include "common/RecordingDialogs.h"
 #include "gui/AppFont.h"
+#include "gui/CodedPages.h"
 #include "gui/DropDownList.h"
 #include "gui/Keyboard.h"
 #include "gui/Panels.h"
-#include "gui/PaperFooter.h"
-#include "gui/PaperSettings.h"
 #include "gui/RuledLists.h"
 #include "gui/WindowChrome.h"
 
@@ -149,16 +148,7 @@ bool WorksheetFrame::prepareWith(Dialogs& dialogs, Random& random) {
 }
 
 void WorksheetFrame::previewSheet() {
-    report::SheetPreview preview;
-    preview.withCode = {attached_.pages(), attached_.keyPages()};
-    if (!code_.empty()) {
-        preview.withoutCode = preview.withCode;
-        const std::string footer = paperFooterText("", code_);
-        putFooterText(preview.withCode.pages, footer);
-        putFooterText(preview.withCode.keyPages, footer);
-    }
-    preview.showCode = showSheetCode();
-    preview.showCodeChanged = setShowSheetCode;
+    report::SheetPreview preview = codedPreview({attached_.pages(), attached_.keyPages()}, code_);
     if (replies_) {
         preview.prepareClassSet = [this] { prepareClassSet(); };
     }
@@ -170,11 +160,7 @@ void WorksheetFrame::previewSheet() {
 // found, or found missing, once for all the copies of a page.
 void WorksheetFrame::printSheet() {
     const int copies = copies_();
-    std::vector<report::Report> pages = attached_.pages();
-    if (showSheetCode()) {
-        putFooterText(pages, paperFooterText("", code_));
-    }
-    for (const report::Report& page : pages) {
+    for (const report::Report& page : pagesToPrint(attached_.pages(), code_)) {
         context.output.Print(page, copies);
     }
 }
@@ -196,8 +182,7 @@ void WorksheetFrame::prepareClassSet() {
         return;
     }
     report::SheetPreview preview = classSetPreview(sheets);
-    preview.showCode = showSheetCode();
-    preview.showCodeChanged = setShowSheetCode;
+    openAsRemembered(preview);
     context.output.PreviewPrepared(preview);
 }
 

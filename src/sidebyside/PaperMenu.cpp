@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/PaperMenu.h"
 
+#include "common/GuardedPreparation.h"
+#include "gui/ClassSet.h"
+#include "gui/CodedPages.h"
 #include "sidebyside/SideBySideSettings.h"
 
 #include <QAction>
@@ -22,6 +25,16 @@ QString encodingCaption(TextEncoding encoding) {
     return {};
 }
 
+// A sheet whose code cannot be written is still a good sheet: it goes to paper without one.
+std::string codeOf(const TextSheet& sheet, const SideBySideSelection& selection,
+                   std::uint64_t stateBefore) {
+    try {
+        return sheet.codeFor(selection, {}, stateBefore);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 } // namespace
 
 PaperMenu::PaperMenu(QMenuBar* bar, AppContext& context, QObject* parent)
@@ -34,11 +47,14 @@ PaperMenu::PaperMenu(QMenuBar* bar, AppContext& context, QObject* parent)
     printItem->setObjectName(QStringLiteral("Yazdir1"));
     keyItem = menu->addAction(QStringLiteral("Cevap anahtarı"), this, [this] { keyClick(); });
     keyItem->setObjectName(QStringLiteral("CevapAnahtari1"));
+    classSetItem =
+        menu->addAction(QStringLiteral("Sınıf için hazırla"), this, [this] { classSetClick(); });
+    classSetItem->setObjectName(QStringLiteral("SinifIcinHazirla1"));
     menu->addSeparator();
     buildColumnItems();
     menu->addSeparator();
     buildEncodingItems();
-    for (QAction* item : {previewItem, printItem, keyItem}) {
+    for (QAction* item : {previewItem, printItem, keyItem, classSetItem}) {
         item->setEnabled(false);
     }
 }
@@ -52,7 +68,10 @@ void PaperMenu::buildColumnItems() {
         item->setCheckable(true);
         item->setEnabled(false);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, columns] { sheet_.setColumns(columns); });
+        connect(item, &QAction::triggered, this, [this, columns] {
+            chosenColumns_ = columns;
+            sheet_.setColumns(columns);
+        });
         columnItems[static_cast<std::size_t>(i)] = item;
     }
 }
@@ -76,10 +95,32 @@ void PaperMenu::buildEncodingItems() {
     }
 }
 
-void PaperMenu::setSheet(const SideBySideKind& kind, long long count,
-                         std::vector<std::string> lines, const std::string& date) {
-    sheet_.setLines(kind, count, std::move(lines));
+void PaperMenu::setSheet(const SideBySideSelection& selection, std::uint64_t stateBefore,
+                         long long count, std::vector<std::string> lines, const std::string& date) {
+    sheet_.setLines(*findSideBySideKind(selection.kind), count, std::move(lines));
+    finishSheet(selection, stateBefore, date);
+}
+
+void PaperMenu::openCoded(const SideBySideSelection& selection, Random& random,
+                          const std::string& date) {
+    const std::uint64_t stateBefore = random.state();
+    TextSheet coded;
+    if (!prepareGuarded(context_.dialogs,
+                        [&] { coded.prepare(selection, context_.dialogs, random); })) {
+        return;
+    }
+    sheet_ = std::move(coded);
+    finishSheet(selection, stateBefore, date);
+    previewClick();
+}
+
+void PaperMenu::finishSheet(const SideBySideSelection& selection, std::uint64_t stateBefore,
+                            const std::string& date) {
+    selection_ = selection;
+    date_ = date;
+    code_ = codeOf(sheet_, selection, stateBefore);
     sheet_.applyHeader("", date);
+    chosenColumns_ = 0;
     sheet_.setColumns(0);
     const int columns = sheet_.columns();
     sheet_.setColumns(columns);
@@ -87,7 +128,7 @@ void PaperMenu::setSheet(const SideBySideKind& kind, long long count,
         columnItems[i]->setEnabled(true);
         columnItems[i]->setChecked(text_sheet::fewestColumns + static_cast<int>(i) == columns);
     }
-    for (QAction* item : {previewItem, printItem, keyItem}) {
+    for (QAction* item : {previewItem, printItem, keyItem, classSetItem}) {
         item->setEnabled(true);
     }
 }
@@ -100,20 +141,55 @@ bool PaperMenu::printableOrSaid() {
     return true;
 }
 
+void PaperMenu::preview(const report::PageSet& pages) {
+    report::SheetPreview shown = codedPreview(pages, code_);
+    shown.prepareClassSet = [this] { classSetClick(); };
+    shown.openByCode = context_.openByCode;
+    context_.output.PreviewPrepared(shown);
+}
+
 void PaperMenu::previewClick() {
     if (printableOrSaid()) {
-        context_.output.PreviewPages(sheet_.pages());
+        preview({sheet_.pages(), sheet_.keyPages()});
     }
 }
 
 void PaperMenu::printClick() {
     if (printableOrSaid()) {
-        context_.output.PrintPages(sheet_.pages(), 1);
+        context_.output.PrintPages(pagesToPrint(sheet_.pages(), code_), 1);
     }
 }
 
 void PaperMenu::keyClick() {
     if (printableOrSaid()) {
-        context_.output.PreviewPages(sheet_.keyPages());
+        preview({sheet_.keyPages(), {}});
     }
+}
+
+// Each sheet of the set keeps the columns the teacher chose for this one, or takes its own
+// default; the sheets ask nothing, so they draw one after another from the one source.
+void PaperMenu::classSetClick() {
+    if (!selection_ || !printableOrSaid()) {
+        return;
+    }
+    const std::optional<int> count = askClassSetSize(context_.dialogs);
+    if (!count) {
+        return;
+    }
+    std::vector<ClassSetSheet> sheets;
+    if (!prepareGuarded(context_.dialogs, [&] {
+            for (int i = 0; i < *count; ++i) {
+                TextSheet copy;
+                const std::uint64_t state = context_.random.state();
+                copy.prepare(*selection_, context_.dialogs, context_.random);
+                copy.applyHeader("", date_);
+                copy.setColumns(chosenColumns_);
+                sheets.push_back({copy.pages(), copy.keyPages(), codeOf(copy, *selection_, state)});
+            }
+        })) {
+        return;
+    }
+    report::SheetPreview preview = classSetPreview(sheets);
+    openAsRemembered(preview);
+    context_.output.PreviewPrepared(preview);
 }

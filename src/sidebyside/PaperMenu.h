@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window's "Kâğıt" menu: the last sheet written to Kalemtas.txt previewed,
-// printed, or its answer key previewed, in 3, 4 or 5 columns; and the encoding in which the
-// file is written, kept between runs. The window's own controls stay as they are.
+// printed, or its answer key previewed, in 3, 4 or 5 columns, with its sheet code; a class set
+// of it; and the encoding in which the file is written, kept between runs. The window's own
+// controls stay as they are.
 #pragma once
 
 #include "gui/AppContext.h"
+#include "gui/SheetPreview.h"
 #include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
 
 #include <QObject>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,30 +28,49 @@ public:
     PaperMenu(QMenuBar* bar, AppContext& context, QObject* parent);
 
     // A sheet written: its lines (none kept past the printable count) replace the last
-    // ones, its default column count is checked and the items are enabled.
-    void setSheet(const SideBySideKind& kind, long long count, std::vector<std::string> lines,
-                  const std::string& date);
+    // ones, its default column count is checked and the items are enabled. The selection and
+    // the random state before its preparation give its code and its class sets.
+    void setSheet(const SideBySideSelection& selection, std::uint64_t stateBefore, long long count,
+                  std::vector<std::string> lines, const std::string& date);
+    // "Kodla aç": the code's sheet prepared in memory from `random`, which is in the code's
+    // state (Kalemtas.txt is left as it is), and previewed with its key.
+    void openCoded(const SideBySideSelection& selection, Random& random, const std::string& date);
     TextEncoding encoding() const { return encoding_; }
     const TextSheet& sheet() const { return sheet_; }
+    // The printed code of the sheet; empty before a sheet and for one without a code.
+    const std::string& sheetCode() const { return code_; }
 
     void previewClick();
     void printClick();
     void keyClick();
+    // "Sınıf için hazırla": asks how many sheets, prepares them from the one random source
+    // with the last sheet's selection and previews them numbered, then their keys. The
+    // menu's own sheet stays as it is.
+    void classSetClick();
 
     QMenu* menu;
     QAction* previewItem;
     QAction* printItem;
     QAction* keyItem;
+    QAction* classSetItem;
     std::array<QAction*, 3> columnItems{};   // 3, 4, 5 columns
     std::array<QAction*, 3> encodingItems{}; // in the order of textEncodings()
 
 private:
     void buildColumnItems();
     void buildEncodingItems();
+    // The sheet's header, code and columns after its lines are in place; the items enabled.
+    void finishSheet(const SideBySideSelection& selection, std::uint64_t stateBefore,
+                     const std::string& date);
     // Says so and returns false when the sheet has too many lines for pages.
     bool printableOrSaid();
+    void preview(const report::PageSet& pages);
 
     AppContext& context_;
     TextSheet sheet_;
+    std::optional<SideBySideSelection> selection_; // of the sheet's preparation
+    std::string code_;
+    std::string date_;
+    int chosenColumns_ = 0; // the teacher's choice for this sheet; 0: each sheet's default
     TextEncoding encoding_;
 };

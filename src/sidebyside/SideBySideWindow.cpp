@@ -8,9 +8,11 @@
 #include "gui/Keyboard.h"
 #include "gui/ListTexts.h"
 #include "gui/PreparationProgress.h"
+#include "gui/RuledLists.h"
 #include "gui/WindowChrome.h"
 #include "sidebyside/PaperMenu.h"
 #include "sidebyside/SideBySideMemory.h"
+#include "sidebyside/SideBySideSheetCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,17 +223,51 @@ void TFormKalemtasEski::Button1Click() {
                 }
             },
     };
-    if (!prepareGuarded(context_.dialogs, [&] {
-            count = writeSideBySideSheet(*kind, inputs(), context_.random, path, writing);
-        })) {
+    // The sheet draws from a copy of the one source, which then takes the copy's state: the
+    // caption timer, which ticks while the progress box is up, so never draws between the
+    // state that the sheet code records and the sheet's own draws.
+    const SideBySideSelection selection{ExerciseKind, inputs()};
+    const std::uint64_t stateBefore = context_.random.state();
+    Random sheetRandom;
+    sheetRandom.restore(stateBefore);
+    const bool written = prepareGuarded(context_.dialogs, [&] {
+        count = writeSideBySideSheet(*kind, selection.inputs, sheetRandom, path, writing);
+    });
+    context_.random.restore(sheetRandom.state());
+    if (!written) {
         return;
     }
-    paperMenu->setSheet(*kind, count, std::move(lines), dateText(context_.today()));
+    paperMenu->setSheet(selection, stateBefore, count, std::move(lines),
+                        dateText(context_.today()));
     setLabelText(Label7, sideBySideCompletionText);
     Label7->show();
     if (!context_.openFile(textSheetFileName)) {
         context_.dialogs.ShowMessage(notOpenedText(textSheetFileName));
     }
+}
+
+void TFormKalemtasEski::openSheetCode(const SheetCodeContent& content) {
+    const SideBySideFromCode decoded = sideBySideFromCode(content);
+    const SideBySideKind* kind = findSideBySideKind(decoded.kindCode);
+    if (kind == nullptr) {
+        return;
+    }
+    // The kind from its menu item and the inputs as the teacher would set them, so that the
+    // window remembers them as its last choices.
+    std::string_view handler = kind->handler;
+    handler.remove_suffix(std::string_view("Click").size());
+    if (auto* item = MainMenu1->findChild<QAction*>(qt(handler))) {
+        item->trigger();
+    } else {
+        KindClick(*kind);
+    }
+    Edit1->setText(QString::fromStdString(decoded.inputs.count));
+    chooseAsTeacher({ComboBox1, ComboBox2}, {decoded.inputs.list1, decoded.inputs.list2});
+    CheckBox1->setChecked(decoded.inputs.checked);
+    Q_EMIT Edit1->textEdited(Edit1->text());
+    Random codeRandom;
+    codeRandom.restore(content.randomState);
+    paperMenu->openCoded({ExerciseKind, inputs()}, codeRandom, dateText(context_.today()));
 }
 
 void TFormKalemtasEski::Programnkullanm1Click() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gui/AppContext.h"
+#include "sheet/SheetCodeContent.h"
 #include "sidebyside/SideBySideKinds.h"
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/SideBySideTexts.h"
@@ -57,6 +58,11 @@ public:
     void SrmTarihi1Click();
     void Webadresleri1Click();
     void Timer1Timer();
+
+    // "Kodla aç" for a side-by-side code: the code's kind and inputs set as the teacher would
+    // set them, and its sheet prepared from the code's random state (the shared source is not
+    // touched) and shown with its key. Kalemtas.txt is not written.
+    void openSheetCode(const SheetCodeContent& content);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,16 +6,26 @@
 #include "app/OpenByCode.h"
 #include "common/SheetCodeText.h"
 #include "gui/ClassSet.h"
+#include "gui/ListTexts.h"
 #include "gui/PaperFooter.h"
+#include "gui/PaperSettings.h"
 #include "gui/PreviewWindow.h"
 #include "gui/WorksheetFrame.h"
 #include "report/SheetFrame.h"
 #include "sheet/SheetCode.h"
+#include "sidebyside/PaperMenu.h"
+#include "sidebyside/SideBySideSheetCode.h"
+#include "sidebyside/SideBySideWindow.h"
+#include "sidebyside/TextSheetPage.h"
 #include "support/PdfTools.h"
 #include "support/TestContext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -161,6 +171,69 @@ private:
     QTemporaryDir dir_;
     QTemporaryDir later_;
 };
+
+// The side-by-side window writes Kalemtas.txt in the current directory: a folder of the
+// test's own for as long as it lives.
+class InFolder {
+public:
+    InFolder() { QDir::setCurrent(dir_.path()); }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    QStringList files() const { return QDir(dir_.path()).entryList(QDir::Files); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_ = QDir::currentPath();
+};
+
+// A side-by-side sheet as the teacher asks for it: the kind, the count and the inputs.
+struct SideBySideCase {
+    int kind;
+    SideBySideInputs inputs;
+};
+
+const SideBySideCase sideBySideCases[] = {
+    {101, {"40", "7", "", true}},
+    {104, {"25", "3", "2", false}},
+};
+
+TFormKalemtasEski* sideBySideOf(Started& s) {
+    return qobject_cast<TFormKalemtasEski*>(s.windows.FormKalemtasEski.get());
+}
+
+// The kind from its menu item, the inputs typed and chosen, then "Ödev Hazırla >>".
+void prepareSideBySide(TFormKalemtasEski* w, const SideBySideCase& c) {
+    std::string_view handler = findSideBySideKind(c.kind)->handler;
+    handler.remove_suffix(5);
+    auto* item = w->MainMenu1->findChild<QAction*>(
+        QString::fromUtf8(handler.data(), static_cast<qsizetype>(handler.size())));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    w->Edit1->setText(QString::fromStdString(c.inputs.count));
+    for (auto [box, text] :
+         {std::pair{w->ComboBox1, c.inputs.list1}, {w->ComboBox2, c.inputs.list2}}) {
+        if (!text.empty()) {
+            box->setCurrentIndex(box->findText(QString::fromStdString(text)));
+            ASSERT_GE(box->currentIndex(), 0) << text;
+        }
+    }
+    w->CheckBox1->setChecked(c.inputs.checked);
+    w->Button1->click();
+}
+
+// The problem lines that a text sheet's pages show, in order.
+std::vector<std::string> pageLines(const std::vector<report::Report>& pages) {
+    std::vector<std::string> lines;
+    for (const report::Report& page : pages) {
+        for (int i = 0; page.has(text_sheet::lineCellName(i)); ++i) {
+            std::string line;
+            for (const std::string& piece : page.cell(text_sheet::lineCellName(i)).lines) {
+                line += piece;
+            }
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -478,4 +551,141 @@ TEST(SheetCodeWindows, ThePreviewsButtonsPrepareAClassSetAndOpenACode) {
     ASSERT_EQ(s.t.output.prepared.size(), 3u);
     EXPECT_EQ(shown(s.t.output.prepared[2].withCode.pages), shown(pages));
     EXPECT_TRUE(jobs.empty());
+}
+
+// A side-by-side code opens the side-by-side window with the code's kind and inputs, and shows
+// the very sheet and its key from the paper menu's preview; the file of the folder it runs in
+// is neither written nor opened.
+TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
+    SettingsFolder settings;
+    for (const SideBySideCase& c : sideBySideCases) {
+        SCOPED_TRACE(c.kind);
+        InFolder first;
+        Started a;
+        TFormKalemtasEski* original = sideBySideOf(a);
+        prepareSideBySide(original, c);
+        const std::string code = original->paperMenu->sheetCode();
+        ASSERT_EQ(code.size(), 24u) << code;
+        original->paperMenu->previewItem->trigger();
+        const report::SheetPreview looked = a.t.output.prepared.back();
+        ASSERT_EQ(looked.withCode.keyPages.size(), looked.withCode.pages.size());
+        EXPECT_EQ(footerTextOf(looked.withCode.pages[0]), "Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(looked.withCode.keyPages[0]), "Kâğıt kodu: " + code);
+        ASSERT_TRUE(looked.withoutCode);
+        EXPECT_EQ(footerTextOf(looked.withoutCode->pages[0]), "");
+        EXPECT_TRUE(looked.prepareClassSet && looked.openByCode);
+
+        InFolder second;
+        Started b;
+        b.t.random.seed(4242);
+        const std::uint64_t before = b.t.random.state();
+        b.t.dialogs = ScriptedDialogs({code});
+        b.windows.FormKalemtasAna->ButtonKodlaAc->click();
+        TFormKalemtasEski* reopened = sideBySideOf(b);
+        EXPECT_TRUE(reopened->isVisible());
+        EXPECT_TRUE(b.t.dialogs.messages.empty() && b.t.dialogs.errors.empty());
+        EXPECT_EQ(b.t.random.state(), before) << "the shared source is not disturbed";
+        EXPECT_EQ(reopened->ExerciseKind, c.kind);
+        EXPECT_EQ(reopened->Edit1->text().toStdString(), c.inputs.count);
+        EXPECT_EQ(currentText(reopened->ComboBox1), c.inputs.list1);
+        EXPECT_EQ(currentText(reopened->ComboBox2), c.inputs.list2);
+        EXPECT_EQ(reopened->CheckBox1->isChecked(), c.inputs.checked);
+        EXPECT_EQ(reopened->paperMenu->sheetCode(), code);
+        ASSERT_EQ(b.t.output.prepared.size(), 1u);
+        const report::SheetPreview& back = b.t.output.prepared[0];
+        EXPECT_EQ(shown(back.withCode.pages), shown(looked.withCode.pages));
+        EXPECT_EQ(shown(back.withCode.keyPages), shown(looked.withCode.keyPages));
+        EXPECT_EQ(footerTextOf(back.withCode.keyPages[0]), "Kâğıt kodu: " + code);
+        EXPECT_TRUE(second.files().isEmpty());
+        EXPECT_TRUE(b.t.opened.empty());
+        EXPECT_TRUE(reopened->paperMenu->printItem->isEnabled());
+
+        // The window keeps the code's choices as its last ones.
+        TFormKalemtasEski restarted(b.t.context);
+        EXPECT_EQ(restarted.ExerciseKind, c.kind);
+        EXPECT_EQ(restarted.Edit1->text().toStdString(), c.inputs.count);
+        EXPECT_EQ(currentText(restarted.ComboBox1), c.inputs.list1);
+    }
+}
+
+// A side-by-side class set is the sheets that the next presses would draw, numbered, then
+// their keys, each with the code that brings it back; the menu's own sheet stays.
+TEST(SheetCodeWindows, ASideBySideClassSetIsTheNextSheetsThenTheirKeys) {
+    SettingsFolder settings;
+    InFolder folder;
+    const SideBySideCase& c = sideBySideCases[0];
+    const SideBySideKind& kind = *findSideBySideKind(c.kind);
+    Started s;
+    TFormKalemtasEski* w = sideBySideOf(s);
+    prepareSideBySide(w, c);
+    const std::vector<std::string> ownLines = w->paperMenu->sheet().lines();
+    Random model = s.t.random;
+    const int n = 3;
+    s.t.dialogs = ScriptedDialogs({std::to_string(n)});
+    w->paperMenu->classSetItem->trigger();
+    ASSERT_EQ(s.t.output.prepared.size(), 1u);
+    const report::SheetPreview set = s.t.output.prepared[0];
+    ASSERT_EQ(set.withCode.pages.size(), static_cast<std::size_t>(2 * n)) << "a page a sheet";
+    EXPECT_TRUE(set.withCode.keyPages.empty());
+    ASSERT_TRUE(set.withoutCode);
+    std::vector<std::string> codes;
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t state = model.state();
+        const std::vector<std::string> lines = prepareSideBySideLines(kind, c.inputs, model);
+        const std::string code = encodeSheetCode(sideBySideSheetCode(c.kind, c.inputs, state));
+        codes.push_back(code);
+        const report::Report& sheet = set.withCode.pages[static_cast<std::size_t>(i)];
+        const report::Report& key = set.withCode.pages[static_cast<std::size_t>(n + i)];
+        EXPECT_EQ(pageLines({sheet}), lines);
+        std::vector<std::string> keys;
+        for (const std::string& line : lines) {
+            keys.push_back(keyLine(c.kind, line));
+        }
+        EXPECT_EQ(pageLines({key}), keys);
+        const std::string number = classSetNumber(i + 1, n);
+        EXPECT_EQ(footerTextOf(sheet), number + " · Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(key), number + " · Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(set.withoutCode->pages[static_cast<std::size_t>(i)]), number);
+        EXPECT_FALSE(isKeyPage(sheet));
+        EXPECT_TRUE(isKeyPage(key));
+    }
+    EXPECT_EQ(std::set(codes.begin(), codes.end()).size(), codes.size());
+    EXPECT_EQ(s.t.random.state(), model.state());
+    EXPECT_EQ(w->paperMenu->sheet().lines(), ownLines);
+
+    // The last sheet's code, typed back, gives that sheet and its key.
+    s.t.dialogs = ScriptedDialogs({codes.back()});
+    s.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    ASSERT_EQ(s.t.output.prepared.size(), 2u);
+    EXPECT_EQ(shown(s.t.output.prepared[1].withCode.pages),
+              shown(std::vector{set.withCode.pages[n - 1]}));
+    EXPECT_EQ(shown(s.t.output.prepared[1].withCode.keyPages),
+              shown(std::vector{set.withCode.pages[2 * n - 1]}));
+}
+
+// "Yazdır" in the paper menu prints the code as the preview's setting was left; without it
+// the pages are those of the sheet alone.
+TEST(SheetCodeWindows, TheSideBySideSheetPrintsItsCodeAsTheSettingSays) {
+    SettingsFolder settings;
+    InFolder folder;
+    for (const bool showCode : {true, false}) {
+        setShowSheetCode(showCode);
+        Started s;
+        TFormKalemtasEski* w = sideBySideOf(s);
+        prepareSideBySide(w, sideBySideCases[1]);
+        w->paperMenu->printItem->trigger();
+        ASSERT_EQ(s.t.output.printedSheets.size(), 1u);
+        const std::vector<report::Report>& printed = s.t.output.printedSheets[0];
+        EXPECT_EQ(footerTextOf(printed[0]),
+                  showCode ? "Kâğıt kodu: " + w->paperMenu->sheetCode() : "");
+        if (!showCode) {
+            const std::vector<report::Report> plain = w->paperMenu->sheet().pages();
+            ASSERT_EQ(printed.size(), plain.size());
+            EXPECT_EQ(shown(printed), shown(plain));
+            EXPECT_FALSE(printed[0].has(frame_cells::SheetCode) &&
+                         printed[0].cell(frame_cells::SheetCode).enabled);
+        }
+        w->paperMenu->keyItem->trigger();
+        EXPECT_EQ(s.t.output.prepared.back().showCode, showCode);
+    }
 }

@@ -638,7 +638,7 @@ TEST_F(PrinterFixture, SeveralPagesAreOnePreviewAndOneJob) {
             }
         }
     });
-    output.PreviewPages(pages);
+    output.PreviewSheet(pages, {});
     EXPECT_EQ(windows, 1);
 
     output.PrintPages(pages, 1);

@@ -126,6 +126,11 @@ protected:
 
     QString settingsFile() const { return folder.path() + "/Kalemtas/Kalemtas.conf"; }
 
+    // The pages of the last preview as it opened.
+    const std::vector<report::Report>& lastPreviewed() const {
+        return t.output.prepared.back().shown().pages;
+    }
+
     QTemporaryDir folder;
     QString previousFolder;
     TestContext t;
@@ -144,17 +149,17 @@ TEST_F(PaperMenuTest, StandsBetweenTheKindsAndHelpWithItsItemsShutUntilASheetIsW
     for (QAction* item : window->paperMenu->menu->actions()) {
         items << item->text();
     }
-    EXPECT_EQ(items,
-              (QStringList{qt("Önizle"), qt("Yazdır"), qt("Cevap anahtarı"), "", qt("3 sütun"),
-                           qt("4 sütun"), qt("5 sütun"), "", qt("Kalemtas.txt kodlaması")}));
-    for (const char* shut :
-         {"Önizle", "Yazdır", "Cevap anahtarı", "3 sütun", "4 sütun", "5 sütun"}) {
+    EXPECT_EQ(items, (QStringList{qt("Önizle"), qt("Yazdır"), qt("Cevap anahtarı"),
+                                  qt("Sınıf için hazırla"), "", qt("3 sütun"), qt("4 sütun"),
+                                  qt("5 sütun"), "", qt("Kalemtas.txt kodlaması")}));
+    for (const char* shut : {"Önizle", "Yazdır", "Cevap anahtarı", "Sınıf için hazırla", "3 sütun",
+                             "4 sütun", "5 sütun"}) {
         EXPECT_FALSE(itemOf(window->paperMenu->menu, qt(shut))->isEnabled()) << shut;
     }
     EXPECT_TRUE(itemOf(window->paperMenu->menu, qt("Windows-1254, CR LF (Windows)"))->isChecked());
     prepareTime("12");
-    for (const char* open :
-         {"Önizle", "Yazdır", "Cevap anahtarı", "3 sütun", "4 sütun", "5 sütun"}) {
+    for (const char* open : {"Önizle", "Yazdır", "Cevap anahtarı", "Sınıf için hazırla", "3 sütun",
+                             "4 sütun", "5 sütun"}) {
         EXPECT_TRUE(itemOf(window->paperMenu->menu, qt(open))->isEnabled()) << open;
     }
 }
@@ -164,8 +169,8 @@ TEST_F(PaperMenuTest, PreviewPrintAndKeyShowTheLinesOfTheFile) {
     ASSERT_EQ(contents("Kalemtas.txt"), textSheetBytes(lines));
 
     trigger(*window, "Önizle");
-    ASSERT_EQ(t.output.previewedSheets.size(), 1u);
-    const auto pages = t.output.previewedSheets[0];
+    ASSERT_EQ(t.output.prepared.size(), 1u);
+    const auto pages = lastPreviewed();
     EXPECT_EQ(pageLines(pages), lines);
     EXPECT_EQ(pages[0].cell(text_sheet::TitleCell).text(), "Ölçüler: Zaman");
     EXPECT_EQ(pages[0].cell("QRLabel54").text(), "05/03/2008");
@@ -178,8 +183,11 @@ TEST_F(PaperMenuTest, PreviewPrintAndKeyShowTheLinesOfTheFile) {
     EXPECT_EQ(pageLines(t.output.printedSheets[0]), lines);
 
     trigger(*window, "Cevap anahtarı");
-    ASSERT_EQ(t.output.previewedSheets.size(), 2u);
-    const auto& keys = t.output.previewedSheets[1];
+    ASSERT_EQ(t.output.prepared.size(), 2u);
+    const auto keys = lastPreviewed();
+    EXPECT_TRUE(t.output.prepared[1].shown().keyPages.empty()) << "the key alone, no switch";
+    // The sheet's preview switches to the same key.
+    EXPECT_EQ(pageLines(t.output.prepared[0].shown().keyPages), pageLines(keys));
     EXPECT_EQ(keys.size(), pages.size());
     EXPECT_EQ(keys[0].cell("LabelAdiSoyadi").text(), "CEVAP ANAHTARI");
     std::vector<std::string> expectedKeys;
@@ -188,7 +196,6 @@ TEST_F(PaperMenuTest, PreviewPrintAndKeyShowTheLinesOfTheFile) {
     }
     EXPECT_EQ(pageLines(keys), expectedKeys);
     EXPECT_TRUE(t.dialogs.messages.empty());
-    EXPECT_TRUE(t.output.previews.empty());
 }
 
 TEST_F(PaperMenuTest, EachSheetStartsAtItsDefaultColumnsAndTheTeacherMayChooseOthers) {
@@ -197,16 +204,16 @@ TEST_F(PaperMenuTest, EachSheetStartsAtItsDefaultColumnsAndTheTeacherMayChooseOt
     const QString defaultTitle = QString::number(defaults) + qt(" sütun");
     EXPECT_TRUE(itemOf(window->paperMenu->menu, defaultTitle)->isChecked());
     trigger(*window, "Önizle");
-    EXPECT_EQ(columnsOf(t.output.previewedSheets.back()[0]), defaults);
+    EXPECT_EQ(columnsOf(lastPreviewed()[0]), defaults);
 
     for (int columns : {3, 4, 5}) {
         const QString title = QString::number(columns) + qt(" sütun");
         itemOf(window->paperMenu->menu, title)->trigger();
         EXPECT_TRUE(itemOf(window->paperMenu->menu, title)->isChecked());
         trigger(*window, "Önizle");
-        EXPECT_EQ(columnsOf(t.output.previewedSheets.back()[0]), columns);
+        EXPECT_EQ(columnsOf(lastPreviewed()[0]), columns);
         trigger(*window, "Cevap anahtarı");
-        EXPECT_EQ(columnsOf(t.output.previewedSheets.back()[0]), columns);
+        EXPECT_EQ(columnsOf(lastPreviewed()[0]), columns);
     }
     prepareTime("90");
     EXPECT_TRUE(itemOf(window->paperMenu->menu, defaultTitle)->isChecked());
@@ -215,20 +222,20 @@ TEST_F(PaperMenuTest, EachSheetStartsAtItsDefaultColumnsAndTheTeacherMayChooseOt
 TEST_F(PaperMenuTest, ASheetTooLongForPagesIsWrittenButNotLaidOut) {
     const auto lines = prepareTime("6000");
     EXPECT_EQ(contents("Kalemtas.txt"), textSheetBytes(lines));
-    for (const char* item : {"Önizle", "Yazdır", "Cevap anahtarı"}) {
+    for (const char* item : {"Önizle", "Yazdır", "Cevap anahtarı", "Sınıf için hazırla"}) {
         t.dialogs.messages.clear();
         trigger(*window, item);
         ASSERT_EQ(t.dialogs.messages.size(), 1u) << item;
         EXPECT_EQ(t.dialogs.messages[0], tooManyLinesMessage(6000));
     }
-    EXPECT_TRUE(t.output.previewedSheets.empty());
+    EXPECT_TRUE(t.output.prepared.empty());
     EXPECT_TRUE(t.output.printedSheets.empty());
 
     // The limit itself is still a sheet.
     prepareTime("5000");
     trigger(*window, "Önizle");
-    ASSERT_EQ(t.output.previewedSheets.size(), 1u);
-    EXPECT_EQ(pageLines(t.output.previewedSheets[0]).size(), 5000u);
+    ASSERT_EQ(t.output.prepared.size(), 1u);
+    EXPECT_EQ(pageLines(lastPreviewed()).size(), 5000u);
 }
 
 TEST_F(PaperMenuTest, TheFilesEncodingIsRememberedByTheNextWindow) {
@@ -298,6 +305,6 @@ TEST_F(PaperMenuTest, AFileThatCannotBeWrittenWholeIsReportedAndTheLastOneKept) 
     EXPECT_TRUE(window->Label7->isHidden());
     // The paper still shows the sheet that the file holds.
     trigger(*window, "Önizle");
-    ASSERT_EQ(t.output.previewedSheets.size(), 1u);
-    EXPECT_EQ(pageLines(t.output.previewedSheets[0]), first);
+    ASSERT_EQ(t.output.prepared.size(), 1u);
+    EXPECT_EQ(pageLines(lastPreviewed()), first);
 }

@@ -29,10 +29,7 @@ public:
         PreviewSheet(preview.shown().pages, preview.shown().keyPages);
     }
 
-    // Sheets of several pages, one entry per preview window or per press of print.
-    void PreviewPages(const std::vector<report::Report>& pages) override {
-        previewedSheets.push_back(pages);
-    }
+    // Sheets of several pages, one entry per press of print.
     void PrintPages(const std::vector<report::Report>& pages, int copies) override {
         ++printCalls;
         for (int copy = 0; copy < copies; ++copy) {
@@ -45,7 +42,6 @@ public:
     int printCalls = 0;                  // one per press, whatever the copies
     // The key pages handed to the preview beside the sheet's pages.
     std::vector<report::Report> previewedKeys;
-    std::vector<std::vector<report::Report>> previewedSheets;
     std::vector<report::SheetPreview> prepared;             // one per preview of a prepared sheet
     std::vector<std::vector<report::Report>> printedSheets; // one per job
 };

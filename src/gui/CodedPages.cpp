@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/CodedPages.h"
+
+#include "gui/PaperFooter.h"
+#include "gui/PaperSettings.h"
+
+report::SheetPreview codedPreview(const report::PageSet& pages, const std::string& code) {
+    report::SheetPreview preview;
+    preview.withCode = pages;
+    if (!code.empty()) {
+        preview.withoutCode = pages;
+        const std::string footer = paperFooterText("", code);
+        putFooterText(preview.withCode.pages, footer);
+        putFooterText(preview.withCode.keyPages, footer);
+    }
+    openAsRemembered(preview);
+    return preview;
+}
+
+void openAsRemembered(report::SheetPreview& preview) {
+    preview.showCode = showSheetCode();
+    preview.showCodeChanged = setShowSheetCode;
+}
+
+std::vector<report::Report> pagesToPrint(std::vector<report::Report> pages,
+                                         const std::string& code) {
+    if (showSheetCode()) {
+        putFooterText(pages, paperFooterText("", code));
+    }
+    return pages;
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A prepared sheet's pages as the teacher gets them: with its code in the footer margin
+// unless "Kâğıt kodunu yazdır" was cleared, in the preview (which can switch it) and on the
+// printer.
+#pragma once
+
+#include "gui/SheetPreview.h"
+#include "report/Report.h"
+
+#include <string>
+#include <vector>
+
+// The preview of one sheet with its code (empty: none) and without it, opening as the teacher
+// left "Kâğıt kodunu yazdır", and remembering a change of it.
+report::SheetPreview codedPreview(const report::PageSet& pages, const std::string& code);
+
+// A prepared preview (a class set's) opening as the teacher left the setting.
+void openAsRemembered(report::SheetPreview& preview);
+
+// The pages that "Yazdır" sends: with the code unless the teacher cleared the setting.
+std::vector<report::Report> pagesToPrint(std::vector<report::Report> pages,
+                                         const std::string& code);
