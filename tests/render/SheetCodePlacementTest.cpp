@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sheet code as it is printed on the six templates, on the sheet and on its key: its ink
-// lies below all the other ink of the page, with white between them, and inside the paper.
+// The sheet code as it is printed on the six templates and the side-by-side page, on the sheet
+// and on its key: its ink lies below all the other ink of the page, with white between them,
+// and inside the paper.
 #include "render/Renderer.h"
 #include "report/SheetFrame.h"
 #include "support/SheetRun.h"
@@ -58,6 +59,8 @@ TEST(SheetCodePlacement, BelowAllOtherInkAndInsideThePaperOnEveryTemplate) {
         {"kesirler", "--islem", "Bölme", "--tam-basit", "Tam Sayılı Kesir"},
         {"kesir-alistirmalari", "--islem", "Şekil Çizme", "--tam-basit", "Karışık"},
         {"sayi-alistirmalari", "--islem", "Sayı Okuma", "--basamak", "9", "--sutun", "Tek Sütun"},
+        // A side-by-side page filled to its last row.
+        {"yan-yana", "--tur", "101", "--sayi", "110", "--liste1", "9"},
     };
     for (std::vector<std::string> options : cases) {
         SCOPED_TRACE(options.front() + " " + options[2]);
