@@ -49,34 +49,41 @@ PreviewWindow::PreviewWindow(SheetPreview preview, ReportPrinter printer, QWidge
     : QWidget(parent, Qt::Window), preview_(std::move(preview)), showingCode_(preview_.showCode),
       printer_(std::move(printer)), chooseSavePath_(defaultSavePath) {
     setWindowTitle(QStringLiteral("Baskı Önizleme"));
+    // Two rows, so that the window fits a small screen: looking at the pages, then what is
+    // done with them.
     toolbar_ = new QWidget(this);
-    auto* tools = new QHBoxLayout(toolbar_);
-    tools->setContentsMargins(4, 4, 4, 4);
+    auto* rows = new QVBoxLayout(toolbar_);
+    rows->setContentsMargins(4, 4, 4, 4);
+    viewRow_ = new QHBoxLayout;
+    actionRow_ = new QHBoxLayout;
+    rows->addLayout(viewRow_);
+    rows->addLayout(actionRow_);
     if (!preview_.withCode.keyPages.empty()) {
         addSheetSwitch();
     }
-    connect(addButton("zoomOut", QStringLiteral("Uzaklaştır")), &QPushButton::clicked, this,
-            &PreviewWindow::zoomOut);
-    connect(addButton("zoomIn", QStringLiteral("Yakınlaştır")), &QPushButton::clicked, this,
-            &PreviewWindow::zoomIn);
-    connect(addButton("fitPage", QStringLiteral("Sayfaya Sığdır")), &QPushButton::clicked, this,
-            &PreviewWindow::fitPage);
+    connect(addButton(viewRow_, "zoomOut", QStringLiteral("Uzaklaştır")), &QPushButton::clicked,
+            this, &PreviewWindow::zoomOut);
+    connect(addButton(viewRow_, "zoomIn", QStringLiteral("Yakınlaştır")), &QPushButton::clicked,
+            this, &PreviewWindow::zoomIn);
+    connect(addButton(viewRow_, "fitPage", QStringLiteral("Sayfaya Sığdır")), &QPushButton::clicked,
+            this, &PreviewWindow::fitPage);
     zoomLabel_ = new QLabel(toolbar_);
-    tools->addWidget(zoomLabel_);
-    previous_ = addButton("previousPage", QStringLiteral("Önceki Sayfa"));
+    viewRow_->addWidget(zoomLabel_);
+    previous_ = addButton(viewRow_, "previousPage", QStringLiteral("Önceki Sayfa"));
     connect(previous_, &QPushButton::clicked, this, [this] { showPage(current_ - 1); });
     pageLabel_ = new QLabel(toolbar_);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));
-    tools->addWidget(pageLabel_);
-    next_ = addButton("nextPage", QStringLiteral("Sonraki Sayfa"));
+    viewRow_->addWidget(pageLabel_);
+    next_ = addButton(viewRow_, "nextPage", QStringLiteral("Sonraki Sayfa"));
     connect(next_, &QPushButton::clicked, this, [this] { showPage(current_ + 1); });
-    tools->addStretch();
+    viewRow_->addStretch();
     addSheetTools();
-    connect(addButton("print", QStringLiteral("Yazdır")), &QPushButton::clicked, this,
+    actionRow_->addStretch();
+    connect(addButton(actionRow_, "print", QStringLiteral("Yazdır")), &QPushButton::clicked, this,
             &PreviewWindow::printPages);
-    connect(addButton("savePdf", QStringLiteral("PDF Olarak Kaydet")), &QPushButton::clicked, this,
-            &PreviewWindow::saveAsPdf);
-    connect(addButton("close", QStringLiteral("Kapat")), &QPushButton::clicked, this,
+    connect(addButton(actionRow_, "savePdf", QStringLiteral("PDF Olarak Kaydet")),
+            &QPushButton::clicked, this, &PreviewWindow::saveAsPdf);
+    connect(addButton(actionRow_, "close", QStringLiteral("Kapat")), &QPushButton::clicked, this,
             &QWidget::close);
 
     image_ = new QLabel;
@@ -121,10 +128,10 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-QPushButton* PreviewWindow::addButton(const char* name, const QString& caption) {
+QPushButton* PreviewWindow::addButton(QHBoxLayout* row, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, toolbar_);
     button->setObjectName(QString::fromLatin1(name));
-    toolbar_->layout()->addWidget(button);
+    row->addWidget(button);
     return button;
 }
 
@@ -134,7 +141,7 @@ void PreviewWindow::addSheetSwitch() {
     group->setExclusive(true);
     for (const bool key : {false, true}) {
         QPushButton* button =
-            addButton(key ? "answerKey" : "pupilSheet",
+            addButton(viewRow_, key ? "answerKey" : "pupilSheet",
                       key ? QStringLiteral("Cevap anahtarı") : QStringLiteral("Öğrenci kâğıdı"));
         button->setCheckable(true);
         button->setChecked(!key);
@@ -150,18 +157,18 @@ void PreviewWindow::addSheetSwitch() {
 // The class set, the sheet of a code, and the code on paper, where the sheet offers them.
 void PreviewWindow::addSheetTools() {
     if (preview_.prepareClassSet) {
-        connect(addButton("classSet", QStringLiteral("Sınıf için hazırla")), &QPushButton::clicked,
-                this, [this] { preview_.prepareClassSet(); });
+        connect(addButton(actionRow_, "classSet", QStringLiteral("Sınıf için hazırla")),
+                &QPushButton::clicked, this, [this] { preview_.prepareClassSet(); });
     }
     if (preview_.openByCode) {
-        connect(addButton("openByCode", QStringLiteral("Kodla aç")), &QPushButton::clicked, this,
-                [this] { preview_.openByCode(); });
+        connect(addButton(actionRow_, "openByCode", QStringLiteral("Kodla aç")),
+                &QPushButton::clicked, this, [this] { preview_.openByCode(); });
     }
     if (preview_.withoutCode) {
         codeBox_ = new QCheckBox(QStringLiteral("Kâğıt kodunu yazdır"), toolbar_);
         codeBox_->setObjectName(QStringLiteral("showSheetCode"));
         codeBox_->setChecked(showingCode_);
-        toolbar_->layout()->addWidget(codeBox_);
+        actionRow_->addWidget(codeBox_);
         connect(codeBox_, &QCheckBox::toggled, this, &PreviewWindow::showCode);
     }
 }

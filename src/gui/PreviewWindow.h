@@ -13,6 +13,7 @@
 #include <vector>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -59,7 +60,7 @@ private:
     void setZoom(double zoom);
     double fittingZoom() const;
     void updatePage();
-    QPushButton* addButton(const char* name, const QString& caption);
+    QPushButton* addButton(QHBoxLayout* row, const char* name, const QString& caption);
     void addSheetSwitch();
     void addSheetTools();
     void showKey(bool key);
@@ -82,6 +83,8 @@ private:
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QWidget* toolbar_ = nullptr;
+    QHBoxLayout* viewRow_ = nullptr;   // the sheet switch, zoom and pages
+    QHBoxLayout* actionRow_ = nullptr; // class set, code, print, save, close
     QCheckBox* codeBox_ = nullptr;
 };
 

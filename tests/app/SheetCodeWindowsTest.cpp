@@ -540,6 +540,8 @@ TEST(SheetCodeWindows, ThePreviewsButtonsPrepareAClassSetAndOpenACode) {
     ASSERT_TRUE(classSet && openByCode);
     EXPECT_EQ(classSet->text().toStdString(), "Sınıf için hazırla");
     EXPECT_EQ(openByCode->text().toStdString(), "Kodla aç");
+    // With every tool the preview still fits a screen 1024 pixels wide.
+    EXPECT_LE(window.minimumSizeHint().width(), 1024);
 
     s.t.dialogs = ScriptedDialogs({"2"});
     classSet->click();
