@@ -7,24 +7,24 @@
 
 namespace {
 
-// The sheets' pages or their keys, numbered, with their codes or without.
-void addNumbered(std::vector<report::Report>& out, const std::vector<ClassSetSheet>& sheets,
-                 bool keys, bool withCode) {
+// The sheets' pages or their keys, numbered, moved to the end of both sets: with the code and
+// without it.
+void addNumbered(report::PageSet& withCode, report::PageSet& withoutCode,
+                 std::vector<ClassSetSheet>& sheets, bool keys) {
     const int count = static_cast<int>(sheets.size());
     for (int i = 0; i < count; ++i) {
-        const ClassSetSheet& sheet = sheets[static_cast<std::size_t>(i)];
-        std::vector<report::Report> pages = keys ? sheet.keyPages : sheet.pages;
-        putFooterText(pages,
-                      paperFooterText(classSetNumber(i + 1, count), withCode ? sheet.code : ""));
-        out.insert(out.end(), pages.begin(), pages.end());
+        ClassSetSheet& sheet = sheets[static_cast<std::size_t>(i)];
+        const std::string number = classSetNumber(i + 1, count);
+        std::vector<report::Report>& pages = keys ? sheet.keyPages : sheet.pages;
+        for (report::Report& page : pages) {
+            report::Report plain = page;
+            putFooterText(plain, paperFooterText(number, ""));
+            withoutCode.pages.push_back(std::move(plain));
+            putFooterText(page, paperFooterText(number, sheet.code));
+            withCode.pages.push_back(std::move(page));
+        }
+        std::vector<report::Report>().swap(pages);
     }
-}
-
-std::vector<report::Report> numberedPages(const std::vector<ClassSetSheet>& sheets, bool withCode) {
-    std::vector<report::Report> pages;
-    addNumbered(pages, sheets, false, withCode);
-    addNumbered(pages, sheets, true, withCode);
-    return pages;
 }
 
 } // namespace
@@ -46,9 +46,11 @@ std::optional<int> askClassSetSize(Dialogs& dialogs) {
     return std::nullopt;
 }
 
-report::SheetPreview classSetPreview(const std::vector<ClassSetSheet>& sheets) {
+report::SheetPreview classSetPreview(std::vector<ClassSetSheet> sheets) {
     report::SheetPreview preview;
-    preview.withCode.pages = numberedPages(sheets, true);
-    preview.withoutCode = report::PageSet{numberedPages(sheets, false), {}};
+    report::PageSet withoutCode;
+    addNumbered(preview.withCode, withoutCode, sheets, false);
+    addNumbered(preview.withCode, withoutCode, sheets, true);
+    preview.withoutCode = std::move(withoutCode);
     return preview;
 }

@@ -26,4 +26,5 @@ struct ClassSetSheet {
 std::optional<int> askClassSetSize(Dialogs& dialogs);
 
 // Every sheet's pages, then every sheet's key pages, each numbered; with and without the codes.
-report::SheetPreview classSetPreview(const std::vector<ClassSetSheet>& sheets);
+// The sheets' pages are moved into the preview, so that a large set is held at most twice.
+report::SheetPreview classSetPreview(std::vector<ClassSetSheet> sheets);

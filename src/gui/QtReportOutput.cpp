@@ -18,8 +18,8 @@ void QtReportOutput::PreviewSheet(const std::vector<Report>& pages,
     PreviewPrepared(SheetPreview{.withCode = {pages, keyPages}});
 }
 
-void QtReportOutput::PreviewPrepared(const SheetPreview& preview) {
-    PreviewWindow window(preview, printer_);
+void QtReportOutput::PreviewPrepared(SheetPreview preview) {
+    PreviewWindow window(std::move(preview), printer_);
     QEventLoop loop;
     QObject::connect(&window, &PreviewWindow::closed, &loop, &QEventLoop::quit);
     window.show();

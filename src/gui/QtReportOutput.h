@@ -22,7 +22,7 @@ public:
     void PreviewSheet(const std::vector<Report>& pages,
                       const std::vector<Report>& keyPages) override;
     // The same window with the check item for the code and the buttons the preview offers.
-    void PreviewPrepared(const SheetPreview& preview) override;
+    void PreviewPrepared(SheetPreview preview) override;
     void Print(const Report& page, int copies) override;
     void PrintPages(const std::vector<Report>& pages, int copies) override;
 

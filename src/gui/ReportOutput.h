@@ -27,9 +27,10 @@ public:
             Preview(page);
         }
     }
-    // A prepared sheet with its code and what the teacher can do from its preview. Outputs
-    // without the preview's tools show the pages it opens with, as PreviewSheet does.
-    virtual void PreviewPrepared(const SheetPreview& preview) {
+    // A prepared sheet with its code and what the teacher can do from its preview, handed
+    // over whole, since a class set's pages are many. Outputs without the preview's tools
+    // show the pages it opens with, as PreviewSheet does.
+    virtual void PreviewPrepared(SheetPreview preview) {
         PreviewSheet(preview.shown().pages, preview.shown().keyPages);
     }
     // A sheet of several pages printed as one job per copy. Outputs that know only single

@@ -153,7 +153,7 @@ void WorksheetFrame::previewSheet() {
         preview.prepareClassSet = [this] { prepareClassSet(); };
     }
     preview.openByCode = context.openByCode;
-    context.output.PreviewPrepared(preview);
+    context.output.PreviewPrepared(std::move(preview));
 }
 
 // One print job per page and copy; the printer is never asked for copies itself, and it is
@@ -181,9 +181,9 @@ void WorksheetFrame::prepareClassSet() {
         })) {
         return;
     }
-    report::SheetPreview preview = classSetPreview(sheets);
+    report::SheetPreview preview = classSetPreview(std::move(sheets));
     openAsRemembered(preview);
-    context.output.PreviewPrepared(preview);
+    context.output.PreviewPrepared(std::move(preview));
 }
 
 void WorksheetFrame::openSheetCode(const SheetCodeContent& content) {

@@ -4,6 +4,7 @@
 #include "common/GuardedPreparation.h"
 #include "gui/ClassSet.h"
 #include "gui/CodedPages.h"
+#include "gui/PreparationProgress.h"
 #include "sidebyside/SideBySideSettings.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ std::string codeOf(const TextSheet& sheet, const SideBySideSelection& selection,
 } // namespace
 
 PaperMenu::PaperMenu(QMenuBar* bar, AppContext& context, QObject* parent)
-    : QObject(parent), context_(context), encoding_(savedTextEncoding()) {
+    : QObject(parent), context_(context), window_(bar->window()), encoding_(savedTextEncoding()) {
     menu = bar->addMenu(QStringLiteral("&Kâğıt"));
     menu->setObjectName(QStringLiteral("Kagit1"));
     previewItem = menu->addAction(QStringLiteral("Önizle"), this, [this] { previewClick(); });
@@ -145,7 +146,7 @@ void PaperMenu::preview(const report::PageSet& pages) {
     report::SheetPreview shown = codedPreview(pages, code_);
     shown.prepareClassSet = [this] { classSetClick(); };
     shown.openByCode = context_.openByCode;
-    context_.output.PreviewPrepared(shown);
+    context_.output.PreviewPrepared(std::move(shown));
 }
 
 void PaperMenu::previewClick() {
@@ -177,19 +178,32 @@ void PaperMenu::classSetClick() {
         return;
     }
     std::vector<ClassSetSheet> sheets;
-    if (!prepareGuarded(context_.dialogs, [&] {
-            for (int i = 0; i < *count; ++i) {
-                TextSheet copy;
-                const std::uint64_t state = context_.random.state();
-                copy.prepare(*selection_, context_.dialogs, context_.random);
-                copy.applyHeader("", date_);
-                copy.setColumns(chosenColumns_);
-                sheets.push_back({copy.pages(), copy.keyPages(), codeOf(copy, *selection_, state)});
-            }
-        })) {
+    if (!prepareClassSet(*count, sheets)) {
         return;
     }
-    report::SheetPreview preview = classSetPreview(sheets);
+    report::SheetPreview preview = classSetPreview(std::move(sheets));
     openAsRemembered(preview);
-    context_.output.PreviewPrepared(preview);
+    context_.output.PreviewPrepared(std::move(preview));
+}
+
+// Sheets of many lines take a while: past a second a box shows how far the set is and offers
+// "İptal". The set draws from a copy of the one source, as "Ödev Hazırla >>" does, so that the
+// caption timer, which ticks while the box is up, never draws between the sheets.
+bool PaperMenu::prepareClassSet(int count, std::vector<ClassSetSheet>& sheets) {
+    PreparationProgress progress(window_, QStringLiteral("Kâğıtlar hazırlanıyor…"));
+    Random setRandom;
+    setRandom.restore(context_.random.state());
+    const bool prepared = prepareGuarded(context_.dialogs, [&] {
+        for (int i = 0; i < count; ++i) {
+            progress.report(i, count);
+            TextSheet sheet;
+            const std::uint64_t state = setRandom.state();
+            sheet.prepare(*selection_, context_.dialogs, setRandom);
+            sheet.applyHeader("", date_);
+            sheet.setColumns(chosenColumns_);
+            sheets.push_back({sheet.pages(), sheet.keyPages(), codeOf(sheet, *selection_, state)});
+        }
+    });
+    context_.random.restore(setRandom.state());
+    return prepared;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gui/AppContext.h"
+#include "gui/ClassSet.h"
 #include "gui/SheetPreview.h"
 #include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
@@ -21,6 +22,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 class PaperMenu : public QObject {
     Q_OBJECT
@@ -65,8 +67,11 @@ private:
     // Says so and returns false when the sheet has too many lines for pages.
     bool printableOrSaid();
     void preview(const report::PageSet& pages);
+    // The set's sheets in draw order; false when it was cancelled or failed (and said so).
+    bool prepareClassSet(int count, std::vector<ClassSetSheet>& sheets);
 
     AppContext& context_;
+    QWidget* window_; // the progress box's owner
     TextSheet sheet_;
     std::optional<SideBySideSelection> selection_; // of the sheet's preparation
     std::string code_;

@@ -24,9 +24,9 @@ public:
 
     // A prepared sheet: its preview kept whole (its tools, both page sets), and the pages it
     // opens with recorded as PreviewSheet records them.
-    void PreviewPrepared(const report::SheetPreview& preview) override {
-        prepared.push_back(preview);
+    void PreviewPrepared(report::SheetPreview preview) override {
         PreviewSheet(preview.shown().pages, preview.shown().keyPages);
+        prepared.push_back(std::move(preview));
     }
 
     // Sheets of several pages, one entry per press of print.
