@@ -185,12 +185,12 @@ void drawRibbon(QPainter& painter, const Cell& cell) {
         return;
     }
     const QPointF origin(box.center().x() - w / 2, box.center().y() - h / 2);
-    const double end = std::min(h * 1.2, w / 4); // length of a folded end
+    const double end = ribbonEndLength(w, h);
     // Kept off the picture's top and bottom edges, which a cell lower than the picture cuts.
-    const double stripTop = h * 0.12;
-    const double stripBottom = h * 0.64;
-    const double endTop = h * 0.36;
-    const double endBottom = h * 0.88;
+    const double stripTop = h * ribbonStripTop;
+    const double stripBottom = h * ribbonStripBottom;
+    const double endTop = h * ribbonEndTop;
+    const double endBottom = h * ribbonEndBottom;
 
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
@@ -201,7 +201,7 @@ void drawRibbon(QPainter& painter, const Cell& cell) {
         const double outer = left ? 0 : w;
         const double inner = left ? end : w - end;
         const double notch = left ? end * 0.35 : w - end * 0.35;
-        const double fold = left ? end * 0.6 : w - end * 0.6;
+        const double fold = left ? end * ribbonStripInset : w - end * ribbonStripInset;
         QPainterPath tail;
         tail.moveTo(outer, endTop);
         tail.lineTo(inner, endTop);
@@ -220,7 +220,7 @@ void drawRibbon(QPainter& painter, const Cell& cell) {
         painter.drawPath(curl);
     }
     painter.setBrush(Qt::white);
-    const double stripLeft = end * 0.6;
+    const double stripLeft = end * ribbonStripInset;
     painter.drawRect(QRectF(stripLeft, stripTop, w - 2 * stripLeft, stripBottom - stripTop));
     painter.restore();
 }

@@ -18,6 +18,18 @@ std::string Cell::text() const {
     return joined;
 }
 
+RectMm ribbonStrip(const Cell& ribbon) {
+    const double w = ribbon.pictureWidth;
+    const double h = ribbon.pictureHeight;
+    const double left = ribbon.box.left + (ribbon.box.width - pixelsToMm(w)) / 2;
+    const double top = ribbon.box.top + (ribbon.box.height - pixelsToMm(h)) / 2;
+    const double inset = ribbonEndLength(w, h) * ribbonStripInset;
+    return {.left = left + pixelsToMm(inset),
+            .top = top + pixelsToMm(h * ribbonStripTop),
+            .width = pixelsToMm(w - 2 * inset),
+            .height = pixelsToMm(h * (ribbonStripBottom - ribbonStripTop))};
+}
+
 Cell& Report::add(Cell cell) {
     cells.push_back(std::move(cell));
     return cells.back();

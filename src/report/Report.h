@@ -102,6 +102,21 @@ struct Cell {
     std::string text() const;
 };
 
+// The ribbon's picture, drawn centred in its cell: a white strip outlined in black between two
+// folded ends, from these parts of the picture's height.
+inline constexpr double ribbonStripTop = 0.12;
+inline constexpr double ribbonStripBottom = 0.64;
+inline constexpr double ribbonEndTop = 0.36;
+inline constexpr double ribbonEndBottom = 0.88;
+// The length of a folded end in picture pixels; the strip begins 0.6 of it from the edge.
+inline double ribbonEndLength(double pictureWidth, double pictureHeight) {
+    return pictureHeight * 1.2 < pictureWidth / 4 ? pictureHeight * 1.2 : pictureWidth / 4;
+}
+inline constexpr double ribbonStripInset = 0.6;
+
+// The white strip of a ribbon cell, in band millimetres.
+RectMm ribbonStrip(const Cell& ribbon);
+
 struct PageSetup {
     double paperWidth = 210;
     double paperHeight = 297;

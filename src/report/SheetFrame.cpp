@@ -253,15 +253,22 @@ void markAsAnswerKey(report::Report& page) {
     page.cell(frame_cells::PupilNumber).enabled = false;
 }
 
-report::RectMm sheetCodeBox(TemplateKind kind) {
+namespace {
+
+// The code's box: in the footer ribbon's white strip, level with its middle, from the footer
+// line's left edge or a little inside the strip where that is further right. Below the footer
+// line it would lie in the strip of the paper's edge that printers leave blank (on A5 column
+// sheets the paper ends 0.2 mm below it).
+report::RectMm codeBoxIn(const report::Cell& footerRibbon, double footerLeft) {
     // 8 px Liberation Sans needs 8.94 px from the top of its accents to its descenders.
     constexpr double codeHeight = 9 * report::mmPerPixel;
-    const FrameLayout& f = layoutOf(kind);
-    return {
-        .left = f.teacherLeft, .top = f.footerTop + labelHeight, .width = 0, .height = codeHeight};
+    constexpr double inset = 1.5;
+    const report::RectMm strip = report::ribbonStrip(footerRibbon);
+    return {.left = std::max(footerLeft, strip.left + inset),
+            .top = strip.top + (strip.height - codeHeight) / 2,
+            .width = 0,
+            .height = codeHeight};
 }
-
-namespace {
 
 // The code's cell with its text: small and grey, so that it reads as a note of the program's
 // rather than as part of the sheet.
@@ -281,8 +288,8 @@ void putCodeCell(report::Report& page, const report::RectMm& box, std::string te
     page.add(std::move(cell));
 }
 
-// The code's box read from a page: below the footer line (the lowest labels), at the left edge
-// of its first label, the teacher cell; the same box as sheetCodeBox gives for its template.
+// The code's box read from a page: in its footer ribbon, from the left edge of the footer
+// line's first label, the teacher cell; the same box as sheetCodeBox gives for its template.
 report::RectMm codeBoxOnPage(const report::Report& page) {
     double footerTop = 0;
     for (const report::Cell& cell : page.cells) {
@@ -296,11 +303,15 @@ report::RectMm codeBoxOnPage(const report::Report& page) {
             left = std::min(left, cell.box.left);
         }
     }
-    return {
-        .left = left, .top = footerTop + labelHeight, .width = 0, .height = 9 * report::mmPerPixel};
+    return codeBoxIn(page.cell(frame_cells::FooterRibbon), left);
 }
 
 } // namespace
+
+report::RectMm sheetCodeBox(TemplateKind kind) {
+    const FrameLayout& f = layoutOf(kind);
+    return codeBoxIn(ribbon(frame_cells::FooterRibbon, f.footer), f.teacherLeft);
+}
 
 void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code) {
     std::string text = "Kâğıt kodu: ";

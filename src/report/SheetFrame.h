@@ -38,10 +38,10 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
 // in place of the pupil line; the rest of the frame stays as it is.
 void markAsAnswerKey(report::Report& page);
 
-// Prints the sheet code in the footer margin: "Kâğıt kodu: " and the code's printed form,
-// small and grey, just below the footer line at the teacher cell's left edge, where no cell
-// of any template lies. Called again, it replaces the text. A page never given a code is the
-// page as it always was.
+// Prints the sheet code in the footer: "Kâğıt kodu: " and the code's printed form, small and
+// grey, inside the empty white strip of the footer ribbon, where the ink of no other cell
+// lies and every printer reaches. Called again, it replaces the text. A page never given a code is
+// the page as it always was.
 void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code);
 
 // The page with the code printed on it, or as it is when the code is empty.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet code as it is printed on the six templates and the side-by-side page, on the sheet
-// and on its key: its ink lies below all the other ink of the page, with white between them,
-// and inside the paper.
+// and on its key: its ink touches no other ink of the page and lies where printers reach.
 #include "render/Renderer.h"
 #include "report/SheetFrame.h"
 #include "support/SheetRun.h"
@@ -16,31 +15,33 @@ namespace {
 
 constexpr double dotsPerInch = 200;
 
-struct InkRows {
-    int top = -1; // -1: no ink
-    int bottom = -1;
-    int right = -1;
-};
-
 bool dark(QRgb pixel) {
     return qGray(pixel) < 200;
 }
 
-// The rows and the rightmost column where `image` has ink, or where it differs from `other`.
-InkRows inkRows(const QImage& image, const QImage* other = nullptr) {
-    InkRows rows;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const bool ink =
-                other ? image.pixel(x, y) != other->pixel(x, y) : dark(image.pixel(x, y));
-            if (ink) {
-                rows.top = rows.top < 0 ? y : rows.top;
-                rows.bottom = y;
-                rows.right = std::max(rows.right, x);
+// Where the code's ink lies: the pixels where `coded` differs from `bare`.
+struct CodeInk {
+    QRect box;            // empty: no ink
+    bool touches = false; // within `reach` pixels of the bare page's own ink
+};
+
+CodeInk codeInk(const QImage& coded, const QImage& bare, int reach) {
+    CodeInk ink;
+    for (int y = 0; y < coded.height(); ++y) {
+        for (int x = 0; x < coded.width(); ++x) {
+            if (coded.pixel(x, y) == bare.pixel(x, y)) {
+                continue;
+            }
+            ink.box = ink.box.united(QRect(x, y, 1, 1));
+            for (int dy = -reach; dy <= reach && !ink.touches; ++dy) {
+                for (int dx = -reach; dx <= reach && !ink.touches; ++dx) {
+                    const QPoint near(x + dx, y + dy);
+                    ink.touches = bare.valid(near) && dark(bare.pixel(near));
+                }
             }
         }
     }
-    return rows;
+    return ink;
 }
 
 report::Report withoutCode(report::Report page) {
@@ -49,7 +50,24 @@ report::Report withoutCode(report::Report page) {
     return page;
 }
 
-TEST(SheetCodePlacement, BelowAllOtherInkAndInsideThePaperOnEveryTemplate) {
+// The code, and the longest note a class set writes, on one page: its ink touches no other ink
+// and stays 5 mm inside the paper, which every printer reaches.
+void expectPlacedWell(const report::Report& page) {
+    const QImage bare = report::renderPage(withoutCode(page), dotsPerInch);
+    const int edge = static_cast<int>(5 / 25.4 * dotsPerInch);
+    const QRect printable = bare.rect().adjusted(edge, edge, -edge, -edge);
+    report::Report longest = page;
+    setFooterNote(longest, "Kâğıt 60/60 · Kâğıt kodu: WWWW-WWWW-WWWW-WWWW-WWWW");
+    for (const report::Report& coded : {page, longest}) {
+        SCOPED_TRACE(footerNoteOf(coded));
+        const CodeInk ink = codeInk(report::renderPage(coded, dotsPerInch), bare, 2);
+        ASSERT_FALSE(ink.box.isEmpty()) << "the code leaves no ink";
+        EXPECT_FALSE(ink.touches) << "the code touches the page's ink";
+        EXPECT_TRUE(printable.contains(ink.box)) << "the code is too near the paper's edge";
+    }
+}
+
+TEST(SheetCodePlacement, ClearOfAllOtherInkAndWhereEveryPrinterReachesOnEveryTemplate) {
     const std::vector<std::vector<std::string>> cases = {
         {"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldeli Toplama (Basit)"},
         {"tam-sayfa", "--islem", "Bölme", "--ozellik", "İleri seviye bölme (3-4-5. sınıf)",
@@ -71,14 +89,7 @@ TEST(SheetCodePlacement, BelowAllOtherInkAndInsideThePaperOnEveryTemplate) {
         ASSERT_EQ(run.pdfPages.size(), 2u);
         for (const report::Report& page : run.pdfPages) {
             ASSERT_TRUE(page.has(frame_cells::SheetCode));
-            const QImage coded = report::renderPage(page, dotsPerInch);
-            const QImage bare = report::renderPage(withoutCode(page), dotsPerInch);
-            const InkRows code = inkRows(coded, &bare);
-            const InkRows rest = inkRows(bare);
-            ASSERT_GE(code.top, 0) << "the code leaves no ink";
-            EXPECT_LT(rest.bottom + 1, code.top) << "the code touches the ink above it";
-            EXPECT_LT(code.bottom, coded.height() - 1) << "the code runs off the paper";
-            EXPECT_LT(code.right, coded.width() - 1) << "the code runs off the paper";
+            expectPlacedWell(page);
         }
     }
 }

@@ -73,9 +73,10 @@ TEST(SheetFrame, AnswerKeyTakesThePlaceOfThePupilLine) {
     EXPECT_EQ(page.cell("QRLabel54").text(), "05/03/2008");
 }
 
-// The code's cell on every template: below the footer line and every other cell, at the
-// teacher cell's left edge, and inside the paper; set again, it is replaced, not repeated.
-TEST(SheetFrame, SheetCodeSitsInTheFooterMarginOfEveryTemplate) {
+// The code's cell on every template: inside the footer ribbon's strip, clear of every other
+// cell, no further left than the teacher cell, and far enough inside the paper for any
+// printer; set again, it is replaced, not repeated.
+TEST(SheetFrame, SheetCodeSitsInTheFooterRibbonOfEveryTemplate) {
     const TemplateKind kinds[] = {TemplateKind::A4Column, TemplateKind::A4Division,
                                   TemplateKind::A5Column, TemplateKind::A5Division,
                                   TemplateKind::Fraction, TemplateKind::Number};
@@ -89,13 +90,21 @@ TEST(SheetFrame, SheetCodeSitsInTheFooterMarginOfEveryTemplate) {
         EXPECT_EQ(code.text(), "Kâğıt kodu: K7QX-ABCD-EFGH-JKMN-PQRS");
         EXPECT_EQ(code.font.pixelSize, 8);
         const report::Cell& teacher = page.cell(headerCellNames(kind).teacher);
-        EXPECT_DOUBLE_EQ(code.box.left, teacher.box.left);
+        EXPECT_GE(code.box.left, teacher.box.left);
+        const report::RectMm strip = report::ribbonStrip(page.cell(frame_cells::FooterRibbon));
+        EXPECT_GT(code.box.top, strip.top);
+        EXPECT_LT(code.box.bottom(), strip.bottom());
+        EXPECT_GT(code.box.left, strip.left);
         for (const report::Cell& other : page.cells) {
-            if (other.name != code.name) {
-                EXPECT_LE(other.box.bottom(), code.box.top) << other.name;
+            if (other.name != code.name && other.name != frame_cells::FooterRibbon) {
+                const bool apart =
+                    other.box.bottom() <= code.box.top || other.box.top >= code.box.bottom();
+                EXPECT_TRUE(apart) << other.name;
             }
         }
-        EXPECT_LE(page.page.marginTop + code.box.bottom(), page.page.paperHeight);
+        // Printers leave up to about 5 mm of the paper's edge blank.
+        EXPECT_LE(page.page.marginTop + code.box.bottom(), page.page.paperHeight - 5);
+        EXPECT_GE(page.page.marginLeft + code.box.left, 5);
         EXPECT_FALSE(withSheetCode(makeFrameTemplate(kind), kind, "").has(frame_cells::SheetCode));
     }
 }
