@@ -59,7 +59,7 @@ private:
     std::set<std::string> flags_;
 };
 
-// Whether the sheets show their code: in the footer margin of every page and as "code" in
+// Whether the sheets show their code: in the footer ribbon of every page and as "code" in
 // JSON (--kodsuz leaves it off, and the sheets are as they were before codes).
 enum class SheetCodes { Shown, Omitted };
 

@@ -65,7 +65,7 @@ public:
     // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
     std::string codeFor(const ColumnSelection& selection, const std::vector<std::string>& replies,
                         std::uint64_t randomStateBefore) const;
-    // The code that pages() and keyPages() print in the footer margin; empty: none. Every
+    // The code that pages() and keyPages() print in the footer ribbon; empty: none. Every
     // preparation clears it, so that a new sheet never shows the code of the one before.
     void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 

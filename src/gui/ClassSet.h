@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A class set: as many sheets as there are pupils, each a fresh preparation with the same
-// selection and answers, then their keys, all numbered "Kâğıt 1/N" … in the footer margin, so
+// selection and answers, then their keys, all numbered "Kâğıt 1/N" … in the footer ribbon, so
 // that the teacher prints them in one job or saves them in one PDF.
 #pragma once
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A prepared sheet's pages as the teacher gets them: with its code in the footer margin
+// A prepared sheet's pages as the teacher gets them: with its code in the footer ribbon
 // unless "Kâğıt kodunu yazdır" was cleared, in the preview (which can switch it) and on the
 // printer.
 #pragma once

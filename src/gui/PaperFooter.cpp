@@ -15,7 +15,7 @@ std::string paperFooterText(const std::string& classSetPlace, const std::string&
     return classSetPlace + " · " + codePart;
 }
 
-// The note goes into the sheet frame's code cell, below the footer line.
+// The note goes into the sheet frame's code cell, in the footer ribbon.
 void putFooterText(report::Report& page, const std::string& text) {
     setFooterNote(page, text);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The small text that a window's sheet carries in its footer margin: its place in a class set
+// The small text that a window's sheet carries in its footer ribbon: its place in a class set
 // and its code ("Kâğıt 3/30 · Kâğıt kodu: K7QX-…"), either alone, or nothing.
 #pragma once
 

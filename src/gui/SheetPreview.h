@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview of a prepared sheet is handed: its pages and key pages with the sheet code
-// in the footer margin and without it, and what the teacher can do from the preview besides
+// in the footer ribbon and without it, and what the teacher can do from the preview besides
 // looking, printing and saving (a class set, bringing a sheet back by its code).
 #pragma once
 
