@@ -19,6 +19,7 @@
 #include "sidebyside/TextSheetPage.h"
 #include "support/PdfTools.h"
 #include "support/TestContext.h"
+#include "support/TextSheetLines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -218,21 +219,6 @@ void prepareSideBySide(TFormKalemtasEski* w, const SideBySideCase& c) {
     }
     w->CheckBox1->setChecked(c.inputs.checked);
     w->Button1->click();
-}
-
-// The problem lines that a text sheet's pages show, in order.
-std::vector<std::string> pageLines(const std::vector<report::Report>& pages) {
-    std::vector<std::string> lines;
-    for (const report::Report& page : pages) {
-        for (int i = 0; page.has(text_sheet::lineCellName(i)); ++i) {
-            std::string line;
-            for (const std::string& piece : page.cell(text_sheet::lineCellName(i)).lines) {
-                line += piece;
-            }
-            lines.push_back(line);
-        }
-    }
-    return lines;
 }
 
 } // namespace

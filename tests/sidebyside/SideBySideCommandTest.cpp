@@ -8,6 +8,7 @@
 #include "sidebyside/TextSheetFile.h"
 #include "sidebyside/TextSheetPage.h"
 #include "support/SheetRun.h"
+#include "support/TextSheetLines.h"
 
 #include <gtest/gtest.h>
 
@@ -134,22 +135,6 @@ TEST(SideBySideCommand, AnOutputThatCannotBeWrittenSaysWhy) {
 }
 
 namespace {
-
-// The lines of a text cell on every page, in order.
-std::vector<std::string> pageLines(const std::vector<report::Report>& pages) {
-    std::vector<std::string> lines;
-    for (const auto& page : pages) {
-        for (int i = 0; page.has(text_sheet::lineCellName(i)); ++i) {
-            // A long line is broken into pieces that put together give it again.
-            std::string line;
-            for (const std::string& piece : page.cell(text_sheet::lineCellName(i)).lines) {
-                line += piece;
-            }
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 // The window behind the command, opened and prepared as run() would.
 std::unique_ptr<cli::HeadlessWindow> preparedWindow(const std::vector<std::string>& own,

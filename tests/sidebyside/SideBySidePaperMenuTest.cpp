@@ -7,6 +7,7 @@
 #include "sidebyside/SideBySideWindow.h"
 #include "sidebyside/TextSheetPage.h"
 #include "support/TestContext.h"
+#include "support/TextSheetLines.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -75,21 +76,6 @@ void chooseKind(TFormKalemtasEski& w, const char* group, const char* item) {
         }
     }
     FAIL() << group;
-}
-
-std::vector<std::string> pageLines(const std::vector<report::Report>& pages) {
-    std::vector<std::string> lines;
-    for (const auto& page : pages) {
-        for (int i = 0; page.has(text_sheet::lineCellName(i)); ++i) {
-            // A long line is broken into pieces that put together give it again.
-            std::string line;
-            for (const std::string& piece : page.cell(text_sheet::lineCellName(i)).lines) {
-                line += piece;
-            }
-            lines.push_back(line);
-        }
-    }
-    return lines;
 }
 
 // The columns a page is set in, from where its second column starts.
