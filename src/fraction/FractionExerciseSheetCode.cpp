@@ -17,12 +17,7 @@ const ListCodes& listCodes() {
 } // namespace
 
 const SheetCodeFields& fractionExerciseCodeFields() {
-    static const SheetCodeFields fields{
-        .choiceCount = 3,
-        .choiceRange =
-            [](const std::vector<int>& earlier) { return listChoiceRange(listCodes(), earlier); },
-        .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
-        .refuse = nullptr};
+    static const SheetCodeFields fields = listOnlyCodeFields(listCodes());
     return fields;
 }
 

@@ -16,12 +16,7 @@ const ListCodes& listCodes() {
 } // namespace
 
 const SheetCodeFields& fractionOperationCodeFields() {
-    static const SheetCodeFields fields{
-        .choiceCount = 3,
-        .choiceRange =
-            [](const std::vector<int>& earlier) { return listChoiceRange(listCodes(), earlier); },
-        .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
-        .refuse = nullptr};
+    static const SheetCodeFields fields = listOnlyCodeFields(listCodes());
     return fields;
 }
 

@@ -38,12 +38,7 @@ void refuseNumber(const SheetCodeContent& content) {
 } // namespace
 
 const SheetCodeFields& numberCodeFields() {
-    static const SheetCodeFields fields{
-        .choiceCount = 4,
-        .choiceRange =
-            [](const std::vector<int>& earlier) { return listChoiceRange(listCodes(), earlier); },
-        .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
-        .refuse = refuseNumber};
+    static const SheetCodeFields fields = listOnlyCodeFields(listCodes(), refuseNumber);
     return fields;
 }
 

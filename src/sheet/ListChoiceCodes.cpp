@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -65,4 +66,14 @@ std::vector<int> listChoiceFields(const ListCodes& codes, const ListChoices& tex
         earlier.push_back(text);
     }
     return fields;
+}
+
+SheetCodeFields listOnlyCodeFields(const ListCodes& codes,
+                                   std::function<void(const SheetCodeContent&)> refuse) {
+    return {
+        .choiceCount = codes.unchosen.size(),
+        .choiceRange =
+            [&codes](const std::vector<int>& earlier) { return listChoiceRange(codes, earlier); },
+        .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
+        .refuse = std::move(refuse)};
 }

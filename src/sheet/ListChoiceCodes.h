@@ -5,6 +5,9 @@
 #pragma once
 
 #include "common/ListRules.h"
+#include "sheet/SheetCodeContent.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -22,6 +25,12 @@ int listChoiceRange(const ListCodes& codes, const std::vector<int>& earlier);
 
 // The texts chosen in the lists ("" for none) from their fields.
 ListChoices listChoiceTexts(const ListCodes& codes, const std::vector<int>& fields);
+
+// The fields of a window whose code holds only its lists' choices, since its sheet asks
+// nothing: one choice field a list, no answers, and `refuse` (may be empty) for content in
+// range that still prepares no sheet. `codes` must outlive the fields.
+SheetCodeFields listOnlyCodeFields(const ListCodes& codes,
+                                   std::function<void(const SheetCodeContent&)> refuse = {});
 
 // The fields of the chosen texts. Throws SheetCodeError for a text that the list does not
 // offer, or "none" where the window needs a choice.
