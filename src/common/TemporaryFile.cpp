@@ -121,10 +121,10 @@ bool lacksUnnamedFiles(int error) {
 
 } // namespace
 
-Created create(const std::string& folder) {
+Created create(const std::string& folder, Naming naming) {
     removeStale(folder);
     Created file;
-    if (canNameUnnamedFiles()) {
+    if (naming == Naming::UnnamedWherePossible && canNameUnnamedFiles()) {
         const std::string at = folder.empty() ? "." : folder;
         file.descriptor = ::open(at.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (file.descriptor >= 0) {

@@ -21,9 +21,12 @@ struct Created {
     std::string name;    // the named file's path; empty while it has none
 };
 
+// Whether the file may be unnamed: Named stands for a file system without unnamed files.
+enum class Naming { UnnamedWherePossible, Named };
+
 // A new temporary file in the folder ("" is the current one). Temporary files that earlier
 // runs left there and that no process holds any more are removed first.
-Created create(const std::string& folder);
+Created create(const std::string& folder, Naming naming = Naming::UnnamedWherePossible);
 
 // Gives the unnamed file a name in the folder on its way to `target`, then renames it over the
 // target. Returns 0 or the errno of the step that failed (nothing then stays at the name).

@@ -3,6 +3,7 @@
 // the reason each failure names.
 #include "common/WholeFile.h"
 #include "common/Errors.h"
+#include "common/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -347,4 +348,44 @@ TEST_F(WholeFileFolder, ASheetFileIsNeverAPipe) {
                       "aygıtın. Ödev hazırlanmadı.");
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// Where the file system has no unnamed files: a hidden name that only the user may read, put in
+// place by a rename, and removed when the run is stopped by a signal.
+TEST_F(WholeFileFolder, ANamedTemporaryFileIsHiddenPrivateAndRemovedOnSignals) {
+    const std::string prefix = folder.string() + "/";
+    temporary_file::Created file = temporary_file::create(prefix, temporary_file::Naming::Named);
+    ASSERT_GE(file.descriptor, 0) << file.error;
+    const fs::path name = file.name;
+    EXPECT_EQ(name.filename().string().rfind(".kalemtas-", 0), 0u) << name;
+    EXPECT_EQ(statOf(name).st_mode & 0077, 0u);
+    ASSERT_EQ(::write(file.descriptor, "new", 3), 3);
+    EXPECT_EQ(temporary_file::putInPlace(file, prefix, prefix + "sheet.txt"), 0);
+    ::close(file.descriptor);
+    EXPECT_EQ(contents(folder / "sheet.txt"), "new");
+    EXPECT_EQ(entries(), 1u);
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            temporary_file::removeOnSignals();
+            const temporary_file::Created held =
+                temporary_file::create(prefix, temporary_file::Naming::Named);
+            (void)!::write(ready[1], "x", 1);
+            ::pause();
+            ::_exit(held.descriptor >= 0 ? 0 : 1);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        EXPECT_EQ(entries(), 2u);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_EQ(entries(), 1u) << signal;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
 }
