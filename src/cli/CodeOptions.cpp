@@ -57,16 +57,7 @@ RunValues parseCodeOptions(const std::vector<Word>& words) {
                 joined({"bilinmeyen seçenek '", shownText(word.spelled),
                         "'; --kod ile geçerli seçenekler: ", quotedList(runOptionNames(true))}));
         }
-        if (!option->takesValue) {
-            if (word.inlineValue) {
-                throw UsageError(joined({word.spelled, " bir değer almaz"}));
-            }
-            option->set(values, {});
-        } else if (word.missingValue) {
-            throw UsageError(joined({word.spelled, " bir değer ister"}));
-        } else {
-            option->set(values, *word.value);
-        }
+        applyRunOption(*option, word, values);
     }
     if (!values.code) {
         throw UsageError("--kod bir değer ister");

@@ -145,6 +145,20 @@ std::vector<Word> readWords(const std::vector<std::string>& args, std::size_t fi
     return words;
 }
 
+void requireValueAsTaken(const Word& word, bool takesValue) {
+    if (!takesValue && word.inlineValue) {
+        throw UsageError(word.spelled + " bir değer almaz");
+    }
+    if (takesValue && word.missingValue) {
+        throw UsageError(word.spelled + " bir değer ister");
+    }
+}
+
+void applyRunOption(const RunOption& option, const Word& word, RunValues& values) {
+    requireValueAsTaken(word, option.takesValue);
+    option.set(values, option.takesValue ? *word.value : std::string());
+}
+
 bool asksForHelp(const std::vector<Word>& words) {
     return std::any_of(words.begin(), words.end(), [](const Word& word) {
         return !word.operand && !word.inlineValue && (word.name == "--help" || word.name == "-h");

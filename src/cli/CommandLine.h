@@ -64,6 +64,13 @@ using TakesValue = std::function<bool(std::string_view name)>;
 std::vector<Word> readWords(const std::vector<std::string>& args, std::size_t first,
                             const TakesValue& takesValue);
 
+// Throws UsageError for an option given a text it does not take ("--kutu=x"), or given last
+// without the text it takes.
+void requireValueAsTaken(const Word& word, bool takesValue);
+
+// Sets what the run's option sets from the word, checked as above.
+void applyRunOption(const RunOption& option, const Word& word, RunValues& values);
+
 // Whether one of the words is --help or -h as an option (not as another option's text).
 bool asksForHelp(const std::vector<Word>& words);
 

@@ -246,24 +246,15 @@ Parsed parseOptions(const WindowCommand& command, const std::vector<Word>& words
             throw UsageError("bilinmeyen seçenek '" + shownText(word.spelled) + "'; " +
                              command.name + " için geçerli seçenekler: " + quotedList(valid));
         }
-        if (!(own ? own->takesValue : run->takesValue)) {
-            if (word.inlineValue) {
-                throw UsageError(word.spelled + " bir değer almaz");
-            }
-            if (own) {
-                parsed.values.setFlag(word.name);
-            } else {
-                run->set(parsed.run, {});
-            }
+        if (run) {
+            applyRunOption(*run, word, parsed.run);
             continue;
         }
-        if (word.missingValue) {
-            throw UsageError(word.spelled + " bir değer ister");
-        }
-        if (own) {
+        requireValueAsTaken(word, own->takesValue);
+        if (own->takesValue) {
             parsed.values.set(word.name, *word.value);
         } else {
-            run->set(parsed.run, *word.value);
+            parsed.values.setFlag(word.name);
         }
     }
     parsed.format = parseFormat(parsed.run.formatText, command);
