@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -388,4 +389,40 @@ TEST_F(WholeFileFolder, ANamedTemporaryFileIsHiddenPrivateAndRemovedOnSignals) {
         ::close(ready[0]);
         ::close(ready[1]);
     }
+}
+
+// Another user writing (root stands aside for one here): a file in a shared folder keeps its
+// owner, and a writable file in a folder where no file can be made is written all the same;
+// both in place.
+TEST_F(WholeFileFolder, AnotherUsersFileAndAReadOnlyFolderAreWrittenInPlace) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to stand for another user";
+    }
+    const fs::path shared = folder / "shared.txt";
+    const fs::path locked = folder / "locked";
+    put(shared, "old");
+    fs::create_directory(locked);
+    put(locked / "sheet.txt", "old");
+    ::chmod(shared.c_str(), 0666);
+    ::chmod((locked / "sheet.txt").c_str(), 0666);
+    ::chmod(locked.c_str(), 0555);
+    ::chmod(folder.c_str(), 0777);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgroups(0, nullptr) == 0 &&
+                             ::setresgid(65534, 65534, 65534) == 0 &&
+                             ::setresuid(65534, 65534, 65534) == 0;
+        const bool written = dropped && failureOf(shared.string(), "new") == "" &&
+                             failureOf((locked / "sheet.txt").string(), "new") == "";
+        ::_exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(locked.c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(contents(shared), "new");
+    EXPECT_EQ(statOf(shared).st_uid, 0u);
+    EXPECT_EQ(contents(locked / "sheet.txt"), "new");
+    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1);
 }
