@@ -8,6 +8,7 @@
 #include "app/QtTranslations.h"
 #include "app/StartupGuard.h"
 #include "common/ScriptedDialogs.h"
+#include "common/TemporaryFile.h"
 #include "gui/AppFont.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtReportOutput.h"
@@ -46,6 +47,7 @@ void run() {
 } // namespace
 
 int main(int argc, char** argv) {
+    temporary_file::removeOnSignals();
     QApplication app(argc, argv);
     QTranslator translator;
     // Without Qt's translations the boxes keep their English buttons; the program still runs.

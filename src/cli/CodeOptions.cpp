@@ -3,6 +3,7 @@
 
 #include "cli/SheetCommand.h"
 #include "common/SheetCodeText.h"
+#include "common/Text.h"
 #include "sheet/SheetCode.h"
 
 #include <algorithm>
@@ -21,14 +22,10 @@ std::string joined(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-bool isCodeOption(const std::string& arg) {
-    return arg == "--kod" || arg.rfind("--kod=", 0) == 0;
-}
-
 // The option names that the code answers for: every window's own, and those of the run.
 bool heldByTheCode(const std::string& name) {
-    if (name == "--cevap" || name == "--seed" || name == "--sheets") {
-        return true;
+    if (const RunOption* option = findRunOption(name)) {
+        return !option->withCode;
     }
     for (const WindowCommand& command : windowCommands()) {
         for (const WindowOption& option : command.options) {
@@ -40,82 +37,32 @@ bool heldByTheCode(const std::string& name) {
     return false;
 }
 
-const std::vector<std::string>& codeOptionNames() {
-    static const std::vector<std::string> names = {"--kod",   "--format",  "--output", "--ogretmen",
-                                                   "--tarih", "--anahtar", "--kodsuz"};
-    return names;
-}
-
-void setValue(CodeOptions& options, const std::string& name, std::string value) {
-    if (name == "--kod") {
-        if (options.code) {
-            throw UsageError("--kod bir kez verilir");
-        }
-        options.code = std::move(value);
-    } else if (name == "--format") {
-        options.formatText = std::move(value);
-    } else if (name == "--output") {
-        options.output = std::move(value);
-    } else if (name == "--ogretmen") {
-        options.teacher = std::move(value);
-    } else {
-        options.date = std::move(value);
-    }
-}
-
 } // namespace
 
-bool asksForCode(const std::vector<std::string>& args) {
-    return args.size() >= 2 && args[1].rfind("--", 0) == 0 &&
-           std::any_of(args.begin() + 1, args.end(), isCodeOption);
-}
-
-CodeOptions parseCodeOptions(const std::vector<std::string>& args) {
-    CodeOptions options;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
-        if (name.rfind("--", 0) != 0) {
+RunValues parseCodeOptions(const std::vector<Word>& words) {
+    RunValues values;
+    for (const Word& word : words) {
+        if (word.operand) {
             throw UsageError(joined({"--kod ile pencere adı verilmez: pencere kâğıt kodundadır ('",
-                                     name, "' verildi)"}));
+                                     shownText(word.name), "' verildi)"}));
         }
-        if (heldByTheCode(name)) {
-            throw UsageError(joined({"--kod ile ", name,
+        if (heldByTheCode(word.name)) {
+            throw UsageError(joined({"--kod ile ", word.name,
                                      " verilmez: seçimler, yanıtlar ve rastgele sayı durumu "
                                      "kâğıt kodundadır"}));
         }
-        const auto& names = codeOptionNames();
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
-            throw UsageError(joined({"bilinmeyen seçenek '", name,
-                                     "'; --kod ile geçerli seçenekler: ", quotedList(names)}));
+        const RunOption* option = findRunOption(word.name);
+        if (option == nullptr) {
+            throw UsageError(
+                joined({"bilinmeyen seçenek '", shownText(word.spelled),
+                        "'; --kod ile geçerli seçenekler: ", quotedList(runOptionNames(true))}));
         }
-        if (name == "--anahtar" || name == "--kodsuz") {
-            if (inlineValue) {
-                throw UsageError(joined({name, " bir değer almaz"}));
-            }
-            if (name == "--anahtar") {
-                options.answerKey = true;
-            } else {
-                options.omitCode = true;
-            }
-            continue;
-        }
-        if (inlineValue) {
-            setValue(options, name, *inlineValue);
-        } else if (i + 1 < args.size()) {
-            setValue(options, name, args[++i]);
-        } else {
-            throw UsageError(joined({name, " bir değer ister"}));
-        }
+        applyRunOption(*option, word, values);
     }
-    if (!options.code) {
+    if (!values.code) {
         throw UsageError("--kod bir değer ister");
     }
-    return options;
+    return values;
 }
 
 SheetCodeContent decodeCodeOption(const std::string& typed) {

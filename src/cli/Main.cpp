@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     // The system's own words in messages (a file's error) follow the user's locale, as they
     // do once Qt has started.
     holdClosedStandardDescriptors();
+    temporary_file::removeOnSignals();
     std::setlocale(LC_ALL, "");
     LazyGuiApplication app(argc, argv);
     const std::vector<std::string> args(argv, argv + argc);

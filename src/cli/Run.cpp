@@ -3,6 +3,7 @@
 
 #include "BuildInfo.h"
 #include "cli/CodeOptions.h"
+#include "cli/CommandLine.h"
 #include "cli/WriteSheets.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
@@ -50,37 +51,6 @@ const char* formatName(Format format) {
     return "";
 }
 
-struct CommonOptions {
-    std::vector<std::string> answers;
-    std::string teacher;
-    std::optional<std::string> date;
-    std::optional<std::uint32_t> seed;
-    int sheets = 1;
-    Format format = Format::Json;
-    std::string output;
-    bool answerKey = false;
-    bool omitCode = false;
-};
-
-std::uint32_t parseSeed(const std::string& text) {
-    if (text.empty() || text.size() > 10 ||
-        text.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoull(text) > 0xFFFFFFFFull) {
-        throw UsageError("--seed: 0 ile 4294967295 arasında bir tam sayı olmalıdır, verilen: '" +
-                         text + "'");
-    }
-    return static_cast<std::uint32_t>(std::stoull(text));
-}
-
-int parseSheets(const std::string& text) {
-    if (text.empty() || text.size() > 6 ||
-        text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < 1) {
-        throw UsageError("--sheets: 1 ile 999999 arasında bir tam sayı olmalıdır, verilen: '" +
-                         text + "'");
-    }
-    return std::stoi(text);
-}
-
 Format parseFormat(const std::string& text, const WindowCommand& command) {
     std::vector<std::string> names;
     for (Format f : command.formats) {
@@ -90,7 +60,7 @@ Format parseFormat(const std::string& text, const WindowCommand& command) {
         }
     }
     throw UsageError("--format: " + command.name + " için geçerli değerler: " + quotedList(names) +
-                     ", verilen: '" + text + "'");
+                     ", verilen: '" + shownText(text) + "'");
 }
 
 constexpr std::size_t helpWidth = 80;
@@ -144,8 +114,9 @@ std::string oneLine(std::string_view message) {
 std::string usageText() {
     std::string text =
         "Kullanım: kalemtas-sheet PENCERE [SEÇENEKLER]\n"
-        "          kalemtas-sheet --kod KOD [--format json|pdf] [--output DOSYA]\n"
-        "                         [--anahtar] [--ogretmen METİN] [--tarih METİN]\n"
+        "          kalemtas-sheet --kod KOD [--format json|text|pdf] [--output DOSYA]\n"
+        "                         [--anahtar] [--kodsuz] [--ogretmen METİN]\n"
+        "                         [--tarih METİN]\n"
         "Kalemtas'ın ödev kâğıtlarını ekran açmadan hazırlar: pencerenin seçimlerini\n"
         "seçeneklerden doldurur, \"Yeni Hazırla\"ya basar ve kâğıdı JSON, metin ya da PDF\n"
         "olarak yazar.\n\nPencereler:\n";
@@ -167,8 +138,9 @@ std::string usageText() {
             "  --seed N           rastgele sayı üretecinin başlangıç değeri (varsayılan saat)\n"
             "  --sheets N         art arda hazırlanacak kâğıt sayısı (varsayılan 1)\n"
             "  --format json|text|pdf   çıktı biçimi (varsayılan json)\n"
-            "  --output DOSYA     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli;\n"
-            "                     - standart çıktıdır)\n"
+            "  --output DOSYA, -o DOSYA\n"
+            "                     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli;\n"
+            "                     - standart çıktıdır; boş bir ad verilmez)\n"
             "  --anahtar          cevap anahtarı: JSON'da \"key\" (sayı alıştırmalarında\n"
             "                     \"leftKey\", \"rightKey\"; yan-yana'da \"keyLines\"); PDF'de\n"
             "                     kâğıtlardan sonra her kâğıdın anahtar sayfası, aynı\n"
@@ -176,8 +148,12 @@ std::string usageText() {
             "  --kodsuz           kâğıt kodu yazılmaz: sayfaların altında \"Kâğıt kodu:\"\n"
             "                     satırı, JSON'da \"code\" olmaz (kâğıtlar kodlardan önceki\n"
             "                     gibidir)\n"
-            "  --help             bu yardım metni\n"
-            "  --version          programın sürümü\n"
+            "  --help, -h         bu yardım metni (pencere adından sonra da)\n"
+            "  --version          programın sürümü, telif ve lisans bilgisi\n"
+            "  --                 seçeneklerin sonu\n"
+            "  Metin alan bir seçenek, - ile başlasa da sonraki sözcüğü alır:\n"
+            "  \"--ogretmen --help\" öğretmenin adını \"--help\" yapar. Kullanılmayan --cevap\n"
+            "  yanıtları standart hatada bir satırla söylenir; kâğıt yine hazırlanır.\n"
             "\nKâğıt kodu:\n"
             "  Her kâğıdın altında küçük harflerle kodu yazar (\"Kâğıt kodu: K7QX-…\"), JSON'da\n"
             "  \"code\". --kod KOD aynı kâğıdı, aynı sayılarla ve anahtarıyla yeniden\n"
@@ -214,108 +190,75 @@ const WindowCommand& findCommand(const std::string& name) {
             return command;
         }
     }
-    throw UsageError("bilinmeyen pencere '" + name +
+    throw UsageError("bilinmeyen pencere '" + shownText(name) +
                      "'; geçerli pencereler: " + quotedList(windowNames()));
 }
 
 struct Parsed {
-    CommonOptions common;
+    RunValues run;
     OptionValues values;
-    std::string formatText = "json";
+    Format format = Format::Json;
 };
 
-// The options every window takes, in the order the messages list them.
-const std::vector<std::string>& commonOptionNames() {
-    static const std::vector<std::string> names = {"--cevap",  "--ogretmen", "--tarih", "--seed",
-                                                   "--sheets", "--format",   "--output"};
-    return names;
+const WindowOption* ownOption(const WindowCommand& command, std::string_view name) {
+    for (const auto& option : command.options) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
 }
 
-// Splits "--name=value" and takes the value of "--name value" from the next argument.
-Parsed parseOptions(const WindowCommand& command, const std::vector<std::string>& args) {
+// The options that take a text: the window's own, then the run's.
+TakesValue takesValueBeside(const WindowCommand* command) {
+    return [command](std::string_view name) {
+        if (const WindowOption* own = command ? ownOption(*command, name) : nullptr) {
+            return own->takesValue;
+        }
+        const RunOption* option = findRunOption(name);
+        return option != nullptr && option->takesValue;
+    };
+}
+
+Parsed parseOptions(const WindowCommand& command, const std::vector<Word>& words) {
     Parsed parsed;
     for (const auto& option : command.options) {
         if (!option.defaultValue.empty()) {
             parsed.values.setDefault(option.name, option.defaultValue);
         }
     }
-    std::vector<std::string> valid = commonOptionNames();
+    std::vector<std::string> valid = runOptionNames(false);
     for (const auto& option : command.options) {
         valid.push_back(option.name);
     }
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name = name.substr(0, eq);
+    for (const Word& word : words) {
+        if (word.afterOptionsEnd) {
+            throw UsageError("'" + shownText(word.name) +
+                             "': pencerenin adından sonra yalnızca seçenekler verilir ('--' "
+                             "seçeneklerin sonudur)");
         }
-        const WindowOption* own = nullptr;
-        for (const auto& option : command.options) {
-            if (option.name == name) {
-                own = &option;
-            }
-        }
-        const auto& commonNames = commonOptionNames();
-        const bool common =
-            std::find(commonNames.begin(), commonNames.end(), name) != commonNames.end();
-        if (name == "--anahtar") {
-            // Not among the names the messages list, so that they read as they did before it.
-            parsed.common.answerKey = true;
-            if (inlineValue) {
-                throw UsageError(name + " bir değer almaz");
-            }
-            continue;
-        }
-        if (name == "--kodsuz") {
-            parsed.common.omitCode = true;
-            if (inlineValue) {
-                throw UsageError(name + " bir değer almaz");
-            }
-            continue;
-        }
-        if (name == "--kod") {
+        const WindowOption* own = ownOption(command, word.name);
+        const RunOption* run = own ? nullptr : findRunOption(word.name);
+        if (run && !run->withWindow) {
             throw UsageError("--kod bir pencere adıyla verilmez: pencere kâğıt kodundadır");
         }
-        if (!own && !common) {
-            throw UsageError("bilinmeyen seçenek '" + name + "'; " + command.name +
-                             " için geçerli seçenekler: " + quotedList(valid));
+        if (!own && !run) {
+            throw UsageError("bilinmeyen seçenek '" + shownText(word.spelled) + "'; " +
+                             command.name + " için geçerli seçenekler: " + quotedList(valid));
         }
-        if (own && !own->takesValue) {
-            if (inlineValue) {
-                throw UsageError(name + " bir değer almaz");
-            }
-            parsed.values.setFlag(name);
+        if (run) {
+            applyRunOption(*run, word, parsed.run);
             continue;
         }
-        std::string value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
+        requireValueAsTaken(word, own->takesValue);
+        if (own->takesValue) {
+            parsed.values.set(word.name, *word.value);
         } else {
-            throw UsageError(name + " bir değer ister");
-        }
-        if (own) {
-            parsed.values.set(name, value);
-        } else if (name == "--cevap") {
-            parsed.common.answers.push_back(value);
-        } else if (name == "--ogretmen") {
-            parsed.common.teacher = value;
-        } else if (name == "--tarih") {
-            parsed.common.date = value;
-        } else if (name == "--seed") {
-            parsed.common.seed = parseSeed(value);
-        } else if (name == "--sheets") {
-            parsed.common.sheets = parseSheets(value);
-        } else if (name == "--format") {
-            parsed.formatText = value;
-        } else {
-            parsed.common.output = value;
+            parsed.values.setFlag(word.name);
         }
     }
-    parsed.common.format = parseFormat(parsed.formatText, command);
-    if (parsed.common.format == Format::Pdf && parsed.common.output.empty()) {
+    parsed.format = parseFormat(parsed.run.formatText, command);
+    if (parsed.format == Format::Pdf && parsed.run.output.empty()) {
         throw UsageError("--format pdf için --output DOSYA gereklidir");
     }
     return parsed;
@@ -352,9 +295,8 @@ void writeStandardOutput(int standardOutput, const std::string& text) {
 }
 
 // --kod: the window, its lists, the answers and the random state from the code, one sheet.
-int runCodeCommand(const std::vector<std::string>& args, int standardOutput,
-                   const PdfOpener& openPdf) {
-    const CodeOptions options = parseCodeOptions(args);
+int runCodeCommand(const std::vector<Word>& words, int standardOutput, const PdfOpener& openPdf) {
+    const RunValues options = parseCodeOptions(words);
     const SheetCodeContent content = decodeCodeOption(*options.code);
     const WindowCommand& command = findCommand(std::string(sheetWindowName(content.window)));
     const Format format = parseFormat(options.formatText, command);
@@ -385,39 +327,29 @@ int runCodeCommand(const std::vector<std::string>& args, int standardOutput,
     return 0;
 }
 
-int runCommand(const std::vector<std::string>& args, int standardOutput, const PdfOpener& openPdf) {
-    // Names, dates and answers reach the JSON and the sheets as they are: only UTF-8 text may.
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (!isValidUtf8(args[i])) {
-            throw UsageError("'" + shownText(args[i]) +
-                             "' geçerli bir UTF-8 metni değil; seçenekler ve değerleri UTF-8 "
-                             "olmalıdır");
-        }
+std::string versionText() {
+    return std::string("kalemtas-sheet ") + build::Version +
+           "\n"
+           "Copyright (C) 2008-2026 the Kalemtas developers\n"
+           "Lisans GPLv3+: GNU GPL sürüm 3 ya da sonrası <https://gnu.org/licenses/gpl.html>.\n"
+           "Bu özgür bir yazılımdır: değiştirip yeniden dağıtabilirsiniz. Yasaların izin\n"
+           "verdiği ölçüde hiçbir garantisi yoktur.\n";
+}
+
+// The answers that no question asked for, named so that a mistyped command line shows.
+std::string unusedAnswersNote(const std::vector<std::string>& answers, std::size_t used) {
+    std::vector<std::string> unused;
+    for (std::size_t i = used; i < answers.size(); ++i) {
+        unused.push_back(shownText(answers[i]));
     }
-    if (args.size() >= 2 && args[1] == "--version") {
-        writeStandardOutput(standardOutput, std::string("kalemtas-sheet ") + build::Version + "\n");
-        return 0;
-    }
-    if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
-        writeStandardOutput(standardOutput, usageText());
-        return 0;
-    }
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        if (args[i] == "--help") {
-            writeStandardOutput(standardOutput, usageText());
-            return 0;
-        }
-    }
-    if (asksForCode(args)) {
-        return runCodeCommand(args, standardOutput, openPdf);
-    }
-    if (args.size() < 2) {
-        throw UsageError("pencere gereklidir; geçerli pencereler: " + quotedList(windowNames()) +
-                         " (ayrıntılar için --help)");
-    }
-    const WindowCommand& command = findCommand(args[1]);
-    const Parsed parsed = parseOptions(command, args);
-    const CommonOptions& common = parsed.common;
+    return "kullanılmayan --cevap yanıtları: " + quotedList(unused) + " (hazırlık " +
+           decimal(static_cast<long long>(used)) + " soru sordu)";
+}
+
+int runWindowCommand(const WindowCommand& command, const std::vector<Word>& words,
+                     int standardOutput, std::ostream& err, const PdfOpener& openPdf) {
+    const Parsed parsed = parseOptions(command, words);
+    const RunValues& common = parsed.run;
     const SheetHeader header{.teacher = common.teacher,
                              .date = common.date ? *common.date : dateText(localToday()),
                              .codes = common.omitCode ? SheetCodes::Omitted : SheetCodes::Shown};
@@ -425,7 +357,7 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
     // lay out before it draws anything.
     const auto open = [&] {
         std::unique_ptr<HeadlessWindow> window = command.open(parsed.values, header);
-        window->chooseFormat(common.format);
+        window->chooseFormat(parsed.format);
         return window;
     };
     // Opened once before the output, so that its refusals come first, as they always have.
@@ -439,11 +371,55 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
     }
     const SheetsRequest request{.answers = common.answers,
                                 .sheets = common.sheets,
-                                .format = common.format,
+                                .format = parsed.format,
                                 .answerKey = common.answerKey,
                                 .output = common.output};
-    writeSheets(openWindow, random, request, standardOutput, openPdf);
+    const std::size_t used = writeSheets(openWindow, random, request, standardOutput, openPdf);
+    if (used < common.answers.size()) {
+        err << "kalemtas-sheet: " << oneLine(unusedAnswersNote(common.answers, used)) << "\n";
+    }
     return 0;
+}
+
+int runCommand(const std::vector<std::string>& args, int standardOutput, std::ostream& err,
+               const PdfOpener& openPdf) {
+    // Names, dates and answers reach the JSON and the sheets as they are: only UTF-8 text may.
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (!isValidUtf8(args[i])) {
+            throw UsageError("'" + shownText(args[i]) +
+                             "' geçerli bir UTF-8 metni değil; seçenekler ve değerleri UTF-8 "
+                             "olmalıdır");
+        }
+    }
+    if (args.size() >= 2 && args[1] == "--version") {
+        writeStandardOutput(standardOutput, versionText());
+        return 0;
+    }
+    if (args.size() >= 2 && (args[1] == "--help" || args[1] == "-h")) {
+        writeStandardOutput(standardOutput, usageText());
+        return 0;
+    }
+    // A window's name stands first; without one the run's own options are read from there.
+    const bool windowNamed = args.size() >= 2 && !args[1].empty() && args[1][0] != '-';
+    const WindowCommand* command = nullptr;
+    if (windowNamed) {
+        for (const auto& each : windowCommands()) {
+            command = each.name == args[1] ? &each : command;
+        }
+    }
+    const std::vector<Word> words = readWords(args, windowNamed ? 2 : 1, takesValueBeside(command));
+    if (asksForHelp(words)) {
+        writeStandardOutput(standardOutput, usageText());
+        return 0;
+    }
+    if (!windowNamed && namesCode(words)) {
+        return runCodeCommand(words, standardOutput, openPdf);
+    }
+    if (args.size() < 2) {
+        throw UsageError("pencere gereklidir; geçerli pencereler: " + quotedList(windowNames()) +
+                         " (ayrıntılar için --help)");
+    }
+    return runWindowCommand(findCommand(args[1]), words, standardOutput, err, openPdf);
 }
 
 } // namespace
@@ -451,7 +427,7 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, const P
 int run(const std::vector<std::string>& args, int standardOutput, std::ostream& err,
         const PdfOpener& openPdf) {
     try {
-        return runCommand(args, standardOutput, openPdf);
+        return runCommand(args, standardOutput, err, openPdf);
     } catch (const UsageError& e) {
         err << "kalemtas-sheet: " << oneLine(e.what()) << "\n";
         return 2;

@@ -19,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -95,6 +96,15 @@ public:
     virtual std::string text() const { return {}; }
     // The answer key's lines alone, as bytes of a text sheet file of their own.
     virtual std::string keyText() const { return {}; }
+
+    // Whether the window writes its sheets in the format as they are drawn (prepareInto), in
+    // place of prepare() followed by jsonObject() or text(): a sheet of any length then
+    // takes no more memory than a short one.
+    virtual bool streams(Format) const { return false; }
+    // One preparation written as it is drawn: the JSON line, or the text file's bytes (with
+    // the key, the key lines alone). Throws as prepare() does, before any byte.
+    virtual void prepareInto(Dialogs&, Random&, bool /*answerKey*/,
+                             const std::function<void(std::string_view)>& /*write*/) {}
 };
 
 // A window set up from a decoded sheet code: its lists, and the answers for its questions.

@@ -5,6 +5,7 @@
 #include "common/ScriptedDialogs.h"
 #include "common/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <optional>
@@ -73,77 +74,99 @@ private:
     std::unique_ptr<PdfPages> pdf_;
 };
 
-// Runs the preparations one by one, handing each prepared window to `use`. Every sheet gets
-// fresh dialogs with the same answers, so nothing they record grows with the count.
-template <typename UseSheet>
-void prepareSheets(HeadlessWindow& window, Random random, const SheetsRequest& request,
-                   Output& output, const UseSheet& use) {
+// Runs the preparations one by one, each with `prepare`, then hands the prepared window to
+// `use`. Every sheet gets fresh dialogs with the same answers, so nothing they record grows
+// with the count. Returns the most answers that one preparation took.
+template <typename Prepare, typename UseSheet>
+std::size_t prepareSheets(HeadlessWindow& window, Random random, const SheetsRequest& request,
+                          Output& output, const Prepare& prepare, const UseSheet& use) {
+    std::size_t used = 0;
     for (int n = 0; n < request.sheets; ++n) {
         ScriptedDialogs dialogs(request.answers);
         try {
-            window.prepare(dialogs, random);
+            prepare(window, dialogs, random);
         } catch (const KalemtasError& error) {
             output.abandon(error);
         }
+        used = std::max(used, dialogs.answersUsed());
         use(window);
     }
+    return used;
 }
 
-void writeBytes(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
-                Output& output) {
-    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
-        if (request.format == Format::Text) {
-            // With the key, the key lines alone, so that the teacher keeps them as a file of
-            // their own beside the sheet.
-            output.write(request.answerKey ? sheet.keyText() : sheet.text());
-            return;
-        }
-        JsonObject object = sheet.jsonObject();
-        if (const std::string code = sheet.code(); !code.empty()) {
-            object.add("code", code);
-        }
-        if (request.answerKey) {
-            sheet.addKey(object);
-        }
-        std::string line = object.str();
-        line += '\n';
-        output.write(line);
-    });
+void prepareOnly(HeadlessWindow& window, Dialogs& dialogs, Random& random) {
+    window.prepare(dialogs, random);
 }
 
-void writePages(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
-                Output& output) {
-    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
-        for (const report::Report& page : sheet.pages()) {
-            output.add(page);
-        }
-    });
+std::size_t writeBytes(const WindowOpener& openWindow, const Random& start,
+                       const SheetsRequest& request, Output& output) {
+    const std::unique_ptr<HeadlessWindow> window = openWindow();
+    if (window->streams(request.format)) {
+        const auto write = [&output](std::string_view bytes) { output.write(bytes); };
+        return prepareSheets(
+            *window, start, request, output,
+            [&](HeadlessWindow& sheet, Dialogs& dialogs, Random& random) {
+                sheet.prepareInto(dialogs, random, request.answerKey, write);
+            },
+            [](const HeadlessWindow&) {});
+    }
+    return prepareSheets(*window, start, request, output, prepareOnly,
+                         [&](const HeadlessWindow& sheet) {
+                             if (request.format == Format::Text) {
+                                 // With the key, the key lines alone, so that the teacher keeps
+                                 // them as a file of their own beside the sheet.
+                                 output.write(request.answerKey ? sheet.keyText() : sheet.text());
+                                 return;
+                             }
+                             JsonObject object = sheet.jsonObject();
+                             if (const std::string code = sheet.code(); !code.empty()) {
+                                 object.add("code", code);
+                             }
+                             if (request.answerKey) {
+                                 sheet.addKey(object);
+                             }
+                             std::string line = object.str();
+                             line += '\n';
+                             output.write(line);
+                         });
+}
+
+std::size_t writePages(const WindowOpener& openWindow, const Random& start,
+                       const SheetsRequest& request, Output& output) {
+    const std::size_t used = prepareSheets(*openWindow(), start, request, output, prepareOnly,
+                                           [&](const HeadlessWindow& sheet) {
+                                               for (const report::Report& page : sheet.pages()) {
+                                                   output.add(page);
+                                               }
+                                           });
     if (!request.answerKey) {
-        return;
+        return used;
     }
     // The same sheets again, from a window as it stood before the first: their keys.
-    prepareSheets(*openWindow(), start, request, output, [&](const HeadlessWindow& sheet) {
-        for (const report::Report& page : sheet.keyPages()) {
-            output.add(page);
-        }
-    });
+    prepareSheets(*openWindow(), start, request, output, prepareOnly,
+                  [&](const HeadlessWindow& sheet) {
+                      for (const report::Report& page : sheet.keyPages()) {
+                          output.add(page);
+                      }
+                  });
+    return used;
 }
 
 } // namespace
 
-void writeSheets(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
-                 int standardOutput, const PdfOpener& openPdf) {
+std::size_t writeSheets(const WindowOpener& openWindow, const Random& start,
+                        const SheetsRequest& request, int standardOutput,
+                        const PdfOpener& openPdf) {
     Output output(request, standardOutput, openPdf);
+    std::size_t used = 0;
     try {
-        if (request.format == Format::Pdf) {
-            writePages(openWindow, start, request, output);
-        } else {
-            writeBytes(openWindow, start, request, output);
-        }
+        used = request.format == Format::Pdf ? writePages(openWindow, start, request, output)
+                                             : writeBytes(openWindow, start, request, output);
     } catch (const std::bad_alloc&) {
         output.fail(ENOMEM);
     }
     output.commit();
+    return used;
 }
 
 } // namespace cli

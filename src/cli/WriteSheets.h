@@ -8,6 +8,7 @@
 
 #include "cli/SheetCommand.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +29,9 @@ using WindowOpener = std::function<std::unique_ptr<HeadlessWindow>()>;
 
 // Prepares and writes the sheets. Throws KalemtasError for a failed preparation or write
 // (the output then left as a failed write leaves it), ScriptedAnswerError for a bad answer;
-// running out of memory is reported as a failed write of the output.
-void writeSheets(const WindowOpener& openWindow, const Random& start, const SheetsRequest& request,
-                 int standardOutput, const PdfOpener& openPdf);
+// running out of memory is reported as a failed write of the output. Returns the most answers
+// that one preparation took, so that the caller can name those that none asked for.
+std::size_t writeSheets(const WindowOpener& openWindow, const Random& start,
+                        const SheetsRequest& request, int standardOutput, const PdfOpener& openPdf);
 
 } // namespace cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ListRules.h"
 
+#include "common/Text.h"
+
 #include <algorithm>
 
 namespace {
@@ -130,5 +132,5 @@ std::string quotedList(const std::vector<std::string>& items) {
 std::string notOfferedMessage(std::string_view option, const std::string& value,
                               const std::vector<std::string>& items) {
     return std::string(option) + ": geçerli değerler: " + quotedList(items) + ", verilen: '" +
-           value + "'";
+           shownText(value) + "'";
 }

@@ -26,6 +26,8 @@ public:
 
     // Starts the answers again from the first (every sheet of a --sheets run).
     void rewind() { next_ = 0; }
+    // How many of the answers the questions took.
+    std::size_t answersUsed() const { return next_; }
 
     struct Question {
         std::string caption;

@@ -9,6 +9,7 @@
 #include "common/Text.h"
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/SideBySideSheetCode.h"
+#include "sidebyside/SideBySideStream.h"
 #include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
 
@@ -17,6 +18,24 @@
 namespace cli {
 
 namespace {
+
+// One preparation of text or JSON, written line by line as it is drawn; the code, as the
+// printable sheet would carry it, read once the inputs are known to convert.
+void streamSideBySide(const SideBySideSelection& selection, const SheetHeader& header,
+                      TextEncoding encoding, Format format, bool answerKey, Random& random,
+                      const std::function<void(std::string_view)>& write) {
+    const SideBySideKind& kind = *findSideBySideKind(selection.kind);
+    if (format == Format::Text) {
+        streamSideBySideText(kind, selection.inputs, random, encoding,
+                             answerKey ? StreamedLines::Keys : StreamedLines::Problems, write);
+        return;
+    }
+    readSideBySideInputs(kind, selection.inputs);
+    const std::string code = header.codes == SheetCodes::Shown
+                                 ? TextSheet().codeFor(selection, {}, random.state())
+                                 : std::string();
+    streamSideBySideJson(kind, selection.inputs, random, code, answerKey, write);
+}
 
 class SideBySideCliSheet : public HeadlessWindow {
 public:
@@ -61,6 +80,11 @@ public:
     std::vector<report::Report> pages() const override { return sheet_.pages(); }
     std::vector<report::Report> keyPages() const override { return sheet_.keyPages(); }
     std::string text() const override { return textSheetBytes(sheet_.lines(), encoding_); }
+    bool streams(Format format) const override { return format != Format::Pdf; }
+    void prepareInto(Dialogs&, Random& random, bool answerKey,
+                     const std::function<void(std::string_view)>& write) override {
+        streamSideBySide(selection_, header_, encoding_, format_, answerKey, random, write);
+    }
     std::string keyText() const override { return textSheetBytes(sheet_.keyLines(), encoding_); }
 
 private:
@@ -120,7 +144,7 @@ std::unique_ptr<HeadlessWindow> openSideBySide(const OptionValues& options,
     inputs.count = options.value("--sayi");
     if (inputs.count.size() > static_cast<std::size_t>(countLength)) {
         throw UsageError("--sayi: alıştırma sayısı kutusu en çok " + decimal(countLength) +
-                         " karakter alır, verilen: '" + inputs.count + "'");
+                         " karakter alır, verilen: '" + shownText(inputs.count) + "'");
     }
     inputs.list1 = listItem(options, "--liste1", kind, kind.list1);
     inputs.list2 = listItem(options, "--liste2", kind, kind.list2);

@@ -235,6 +235,8 @@ void TFormKalemtasEski::Button1Click() {
     });
     context_.random.restore(sheetRandom.state());
     if (!written) {
+        // The message of an earlier sheet would read as if this one were made.
+        Label7->hide();
         return;
     }
     paperMenu->setSheet(selection, stateBefore, count, std::move(lines),

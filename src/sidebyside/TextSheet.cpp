@@ -51,10 +51,9 @@ void TextSheet::setLines(const SideBySideKind& kind, long long count,
     printedCode_.clear();
     kind_ = &kind;
     count_ = count;
+    // Past the limit the lines are kept all the same: the text and JSON hold every one, and
+    // only the pages are refused.
     lines_ = std::move(lines);
-    if (!printable()) {
-        lines_.clear();
-    }
 }
 
 void TextSheet::applyHeader(const std::string& teacher, const std::string& date) {

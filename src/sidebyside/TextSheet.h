@@ -2,8 +2,8 @@
 // A side-by-side preparation as a printable sheet: the kind, its lines and the header texts,
 // with the pages that "Önizle" and "Yazdır" show and the answer key's pages. The lines come
 // either from the preparation that wrote Kalemtas.txt or from one held in memory; a
-// preparation of more lines than largestPrintableCount keeps only its count, and its pages
-// are refused.
+// preparation of more lines than largestPrintableCount keeps the lines it is given, and its
+// pages are refused.
 #pragma once
 
 #include "common/Dialogs.h"
@@ -37,8 +37,8 @@ class TextSheet {
 public:
     // The lines drawn in memory.
     void prepare(const SideBySideSelection& selection, Dialogs& dialogs, Random& random);
-    // The lines of a preparation written elsewhere; `lines` is ignored past the limit. Both
-    // clear the printed code.
+    // The lines of a preparation written elsewhere (the window passes none past the limit).
+    // Both clear the printed code.
     void setLines(const SideBySideKind& kind, long long count, std::vector<std::string> lines);
     void applyHeader(const std::string& teacher, const std::string& date);
     // 3 … 5; 0 for the default of the lines.

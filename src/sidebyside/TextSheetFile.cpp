@@ -46,4 +46,5 @@ std::string textSheetBytes(const std::vector<std::string>& utf8Lines, TextEncodi
 }
 
 TextSheetFile::TextSheetFile(std::string path, TextEncoding encoding)
-    : file_(std::move(path), "Ödev hazırlanmadı."), encoding_(encoding) {}
+    : file_(std::move(path), "Ödev hazırlanmadı.", WholeFileTargets::RegularOnly),
+      encoding_(encoding) {}

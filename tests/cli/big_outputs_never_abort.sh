@@ -3,8 +3,8 @@
 # kalemtas-sheet streams its sheets into the output as they are made: under a memory limit far
 # below what a million sheets would take whole, --sheets 999999 runs until its output meets a
 # file size limit (standing for a full disk), then stops with exit status 1 and one line,
-# leaving the earlier file byte for byte and no temporary file. Running out of memory itself
-# is one line and exit status 1 too, never an abort.
+# leaving the earlier file byte for byte and no temporary file; a side-by-side count of a
+# billion lines does the same.
 set -u
 sheet="$1"
 work=$(mktemp -d)
@@ -46,11 +46,17 @@ expect_one_line "--sheets 999999 as JSON" "dosyası yazılamadı: dosya izin ver
 status=$?
 expect_one_line "--sheets 999999 as PDF" "dosyası yazılamadı: dosya izin verilen en büyük boyu aşıyor\.$"
 
-# A side-by-side count of 999,999,999 lines does not fit in the limit.
-(
-    ulimit -v $memory
-    exec "$sheet" yan-yana --tur 101 --sayi 999999999 --liste1 2 --seed 1 --format text \
-        --output "$work/out/sheet" 2>"$work/err"
-)
-status=$?
-expect_one_line "a count of 999999999" "dosyası yazılamadı: bellek yetmedi\.$"
+# A side-by-side count of 999,999,999 lines (gigabytes of them) is streamed as it is drawn: it
+# runs within the memory limit until the file size limit stops it.
+for format in text json; do
+    (
+        ulimit -v $memory
+        ulimit -f 8192
+        trap '' XFSZ
+        exec "$sheet" yan-yana --tur 101 --sayi 999999999 --liste1 2 --seed 1 --format $format \
+            --anahtar --output "$work/out/sheet" 2>"$work/err"
+    )
+    status=$?
+    expect_one_line "a count of 999999999 as $format" \
+        "dosyası yazılamadı: dosya izin verilen en büyük boyu aşıyor\.$"
+done

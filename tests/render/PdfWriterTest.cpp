@@ -145,7 +145,9 @@ private:
     bool immutable_ = false;
 };
 
-TEST_F(LockedFolder, FailedWriteThrowsNamingTheFileAndLeavesTheEarlierFile) {
+// No new file can be made there, so a new name fails; a file that is there and writable is
+// rewritten in place.
+TEST_F(LockedFolder, NewFileFailsNamingItAndAWritableFileIsRewrittenInPlace) {
     const std::string path = dir_.filePath("sheet.pdf").toStdString();
     report::writePdf({pageWithNumbers(TemplateKind::A4Column)}, path);
     const QByteArray earlier = contents(path);
@@ -155,14 +157,19 @@ TEST_F(LockedFolder, FailedWriteThrowsNamingTheFileAndLeavesTheEarlierFile) {
     if (canCreateFile()) {
         GTEST_SKIP() << "this file system lets every file be made";
     }
+    const std::string other = dir_.filePath("other.pdf").toStdString();
     try {
-        report::writePdf({pageWithNumbers(TemplateKind::A5Column)}, path);
+        report::writePdf({pageWithNumbers(TemplateKind::A5Column)}, other);
         FAIL() << "no error for a folder that cannot be written";
     } catch (const KalemtasError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(path));
+        EXPECT_THAT(e.what(), HasSubstr(other));
         EXPECT_THAT(e.what(), HasSubstr("dosyası yazılamadı: bu klasöre yazma izniniz yok."));
     }
-    EXPECT_EQ(contents(path), earlier);
+    report::writePdf({pageWithNumbers(TemplateKind::A5Column)}, path);
+    const QByteArray now = contents(path);
+    EXPECT_TRUE(now.startsWith("%PDF-"));
+    EXPECT_NE(now, earlier);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pdf"});
 }
 
 // The PDF's failures read as those of every other file the program writes.

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -293,4 +295,48 @@ TEST(SideBySideCommand, KeysComeBesideTheLinesAfterThePagesAndAsTextOfTheirOwn) 
         EXPECT_EQ(text->keyText(), textSheetBytes(keys, encoding));
         EXPECT_EQ(text->text(), textSheetBytes(lines, encoding));
     }
+}
+
+// Past the printable limit the text and JSON still hold every line, as the window's file does;
+// only the pages are refused.
+TEST(SideBySideCommand, PastThePageLimitTextAndJsonHoldEveryLine) {
+    const SideBySideInputs inputs{"6000", "3", "2", false};
+    const auto path = std::filesystem::temp_directory_path() / "past-the-limit-Kalemtas.txt";
+    Random random;
+    random.seed(5);
+    writeSideBySideSheet(*findSideBySideKind(402), inputs, random, path.string());
+    std::ifstream in(path, std::ios::binary);
+    const std::string windowFile{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(path);
+    ASSERT_EQ(windowFile.size(), 52964u);
+
+    const std::vector<std::string> own = {"--tur", "402",      "--sayi", "6000",   "--liste1",
+                                          "3",     "--liste2", "2",      "--seed", "5"};
+    std::vector<std::string> asText = own;
+    asText.insert(asText.end(), {"--format", "text"});
+    const SheetRun text = run(asText);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, windowFile);
+
+    const auto lines = expectedLines(402, inputs, 5);
+    ASSERT_EQ(lines.size(), 6000u);
+    std::vector<std::string> keys;
+    for (const auto& line : lines) {
+        keys.push_back(keyLine(402, line));
+    }
+    std::vector<std::string> asJson = own;
+    asJson.push_back("--anahtar");
+    const SheetRun json = run(asJson);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"window\":\"yan-yana\",\"lines\":" + jsonStringArray(lines), 0),
+              0u);
+    EXPECT_NE(json.out.find(",\"keyLines\":" + jsonStringArray(keys) + "}\n"), std::string::npos);
+
+    TextSheet sheet;
+    Random again;
+    again.seed(5);
+    ScriptedDialogs dialogs;
+    sheet.prepare({.kind = 402, .inputs = inputs}, dialogs, again);
+    EXPECT_EQ(sheet.lines(), lines);
+    EXPECT_THROW(sheet.pages(), PreparationRefused);
 }

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -532,6 +534,33 @@ TEST_F(SideBySideWindow, UnwritableFileIsNamedWithItsReasonAndNotOpened) {
     EXPECT_TRUE(t.opened.empty());
     EXPECT_TRUE(w.Label7->isHidden());
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList());
+}
+
+// A pipe in the file's place would hold "Ödev Hazırla" until some reader came: it is refused
+// at once, as a file that cannot be written.
+TEST_F(SideBySideWindow, APipeInTheFilesPlaceIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo("Kalemtas.txt", 0600), 0);
+    chooseKind(w, "Ölçüler", "Zaman");
+    w.Edit1->setText("3");
+    w.Button1->click();
+    ASSERT_EQ(t.dialogs.errors.size(), 1u);
+    const std::string& error = t.dialogs.errors[0];
+    const std::string where = (std::filesystem::current_path() / "Kalemtas.txt").string();
+    EXPECT_NE(error.find("\"" + where + "\" dosyası yazılamadı: "), std::string::npos) << error;
+    EXPECT_NE(error.find("borunun ya da aygıtın"), std::string::npos) << error;
+    EXPECT_TRUE(t.opened.empty());
+    EXPECT_TRUE(w.Label7->isHidden());
+    EXPECT_TRUE(std::filesystem::is_fifo("Kalemtas.txt"));
+}
+
+// The completion message belongs to the sheet just made: a failure after it takes it away.
+TEST_F(SideBySideWindow, AFailureAfterASheetHidesTheCompletionMessage) {
+    prepareBasicDivision("7");
+    ASSERT_FALSE(w.Label7->isHidden());
+    w.Edit1->setText("7a");
+    w.Button1->click();
+    ASSERT_EQ(t.dialogs.errors.size(), 1u);
+    EXPECT_TRUE(w.Label7->isHidden());
 }
 
 TEST_F(SideBySideWindow, HelpTopicHidesTheInputsAndKeepsTheKind) {

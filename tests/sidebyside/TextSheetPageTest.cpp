@@ -271,7 +271,7 @@ TEST(TextSheet, PastTheLimitNoPageIsLaidOut) {
             EXPECT_FALSE(sheet.pages().empty());
             EXPECT_EQ(sheet.keyPages().size(), sheet.pages().size());
         } else {
-            EXPECT_TRUE(sheet.lines().empty()) << c.count;
+            EXPECT_EQ(sheet.lines().size(), 5001u) << c.count;
             EXPECT_THROW(sheet.pages(), PreparationRefused) << c.count;
             EXPECT_THROW(sheet.keyPages(), PreparationRefused) << c.count;
         }
