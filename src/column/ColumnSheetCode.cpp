@@ -64,6 +64,10 @@ SheetCodeFields makeFields(ColumnPage page) {
                 [](const std::vector<int>& earlier) {
                     return listChoiceRange(columnListCodes(), earlier);
                 },
+            .choiceHasNone =
+                [](const std::vector<int>& earlier) {
+                    return listChoiceHasNone(columnListCodes(), earlier);
+                },
             .answerRanges =
                 [page](const std::vector<int>& choices) { return answerRanges(page, choices); },
             .refuse = refuseColumn};

@@ -17,13 +17,18 @@ const SideBySideInput& listOf(const SideBySideKind& kind, std::size_t list) {
     return list == 0 ? kind.list1 : kind.list2;
 }
 
-// A hidden list holds nothing: its one value is "none".
+// Value 0 of a list is "none": the only value of a hidden list, and a shown list left without
+// an item; a shown list's items count from 1.
 int choiceRange(const std::vector<int>& earlier) {
     if (earlier.empty()) {
         return static_cast<int>(sideBySideKinds().size());
     }
     const SideBySideInput& list = listOf(kindAt(earlier[0]), earlier.size() - 1);
-    return list.shown ? static_cast<int>(list.items.size()) : 1;
+    return list.shown ? static_cast<int>(list.items.size()) + 1 : 1;
+}
+
+bool choiceHasNone(const std::vector<int>& earlier) {
+    return !earlier.empty();
 }
 
 std::vector<AnswerRange> answerRanges(const std::vector<int>& choices) {
@@ -33,26 +38,38 @@ std::vector<AnswerRange> answerRanges(const std::vector<int>& choices) {
 }
 
 std::string listText(const SideBySideInput& list, int field) {
-    return list.shown ? list.items.at(static_cast<std::size_t>(field)) : std::string();
+    return list.shown && field > 0 ? list.items.at(static_cast<std::size_t>(field - 1))
+                                   : std::string();
 }
 
 int listField(const SideBySideInput& list, const std::string& text) {
-    if (!list.shown) {
+    if (!list.shown || text.empty()) {
         return 0;
     }
     const auto found = std::find(list.items.begin(), list.items.end(), text);
     if (found == list.items.end()) {
         throw SheetCodeError("Bu seçim kâğıt koduna yazılamaz: listede böyle bir öğe yok.");
     }
-    return static_cast<int>(found - list.items.begin());
+    return static_cast<int>(found - list.items.begin()) + 1;
 }
 
 // Inputs in range that the kind refuses (a draw with nothing to draw from) never came from a
 // printed sheet.
 void refuseSideBySide(const SheetCodeContent& content) {
+    const SideBySideKind& kind = kindAt(content.choices.at(0));
+    // A list of numbers left without an item is no number: such a sheet never prepared.
+    for (std::size_t list = 0; list < 2; ++list) {
+        if (kind.reading == ListReading::Numbers && listOf(kind, list).shown &&
+            content.choices.at(list + 1) == 0) {
+            std::string text = "Kâğıt kodundaki ";
+            text += decimal(static_cast<long long>(list + 2));
+            text += ". seçim geçersiz: bu liste boş bırakılamaz.";
+            throw SheetCodeError(text);
+        }
+    }
     const SideBySideFromCode decoded = sideBySideFromCode(content);
     try {
-        readSideBySideInputs(kindAt(content.choices.at(0)), decoded.inputs);
+        readSideBySideInputs(kind, decoded.inputs);
     } catch (const PreparationRefused& refusal) {
         std::string text = "Bu kâğıt kodu hazırlanamayan bir kâğıdı gösteriyor: ";
         text += refusal.what();
@@ -76,6 +93,7 @@ int kindIndex(int kindCode) {
 const SheetCodeFields& sideBySideCodeFields() {
     static const SheetCodeFields fields{.choiceCount = 3,
                                         .choiceRange = choiceRange,
+                                        .choiceHasNone = choiceHasNone,
                                         .answerRanges = answerRanges,
                                         .refuse = refuseSideBySide};
     return fields;

@@ -232,7 +232,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
         choose(original, c.choices);
         prepare(a, original, c);
         const std::string code = original->sheetCode();
-        ASSERT_EQ(code.size(), 24u) << code;
+        ASSERT_EQ(code.size(), 29u) << code;
         const report::SheetPreview& looked = look(a, original);
 
         // Another run, whose random source is elsewhere: the launcher's "Kodla aç".
@@ -553,7 +553,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
         TFormKalemtasEski* original = sideBySideOf(a);
         prepareSideBySide(original, c);
         const std::string code = original->paperMenu->sheetCode();
-        ASSERT_EQ(code.size(), 24u) << code;
+        ASSERT_EQ(code.size(), 29u) << code;
         original->paperMenu->previewItem->trigger();
         const report::SheetPreview looked = a.t.output.prepared.back();
         ASSERT_EQ(looked.withCode.keyPages.size(), looked.withCode.pages.size());

@@ -162,7 +162,7 @@ TEST(SheetCodeOption, TheCodeOfEverySheetBringsBackTheSameSheetAndKey) {
             const SheetRun sheet = runKalemtasSheet(with(options, with(header, {"--anahtar"})));
             ASSERT_EQ(sheet.status, 0) << sheet.err;
             const std::string code = codeOf(sheet.out);
-            ASSERT_EQ(code.size(), 24u) << sheet.out;
+            ASSERT_EQ(code.size(), 29u) << sheet.out;
             EXPECT_EQ(decodeSheetCode(code), content);
 
             const SheetRun again =
@@ -270,7 +270,7 @@ TEST(SheetCodeOption, CodesThatDoNotDecodeAreRefused) {
         junk.push_back(bytes);
     }
     const std::string code = realCode();
-    ASSERT_EQ(code.size(), 24u);
+    ASSERT_EQ(code.size(), 29u);
     for (std::size_t at = 0; at < code.size(); ++at) {
         if (code[at] == '-') {
             continue;
@@ -346,7 +346,7 @@ TEST(SheetCodeOption, TheCodeOfASideBySideSheetBringsBackItsLinesKeysAndPages) {
             const SheetRun sheet = runKalemtasSheet(with(options, with(header, {"--anahtar"})));
             ASSERT_EQ(sheet.status, 0) << sheet.err;
             const std::string code = codeOf(sheet.out);
-            ASSERT_EQ(code.size(), 24u) << sheet.out;
+            ASSERT_EQ(code.size(), 29u) << sheet.out;
             EXPECT_EQ(decodeSheetCode(code), content);
             EXPECT_LT(sheet.out.find("\"lines\""), sheet.out.find("\"code\""));
             EXPECT_LT(sheet.out.find("\"code\""), sheet.out.find("\"keyLines\""));
@@ -382,7 +382,7 @@ TEST(SheetCodeOption, ASideBySideSheetPastTheCodesCountHasNoCode) {
                                               "--seed",   "4",     "--anahtar"};
     const SheetRun most = runKalemtasSheet(with(options, {"--sayi", "5000"}));
     ASSERT_EQ(most.status, 0) << most.err;
-    EXPECT_EQ(codeOf(most.out).size(), 24u);
+    EXPECT_EQ(codeOf(most.out).size(), 29u);
     const SheetRun past = runKalemtasSheet(with(options, {"--sayi", "5001"}));
     const SheetRun bare = runKalemtasSheet(with(options, {"--sayi", "5001", "--kodsuz"}));
     ASSERT_EQ(past.status, 0) << past.err;
@@ -392,15 +392,19 @@ TEST(SheetCodeOption, ASideBySideSheetPastTheCodesCountHasNoCode) {
 
 // A unit list left without an item draws from every unit; no code holds it, so the lines come
 // without one.
-TEST(SheetCodeOption, ASideBySideSheetWithAListLeftEmptyHasNoCode) {
+// A list of words left without an item prepares a sheet like any other, and its code brings
+// it back with the list left empty.
+TEST(SheetCodeOption, ASideBySideSheetWithAListLeftEmptyGetsItsCode) {
     for (const char* kind : {"601", "602"}) {
         const std::vector<std::string> options = {"yan-yana", "--tur",  kind, "--sayi",
                                                   "8",        "--seed", "1",  "--anahtar"};
         const SheetRun sheet = runKalemtasSheet(options);
-        const SheetRun bare = runKalemtasSheet(with(options, {"--kodsuz"}));
         ASSERT_EQ(sheet.status, 0) << sheet.err;
-        EXPECT_EQ(sheet.out.find("\"code\""), std::string::npos) << sheet.out;
-        EXPECT_EQ(sheet.out, bare.out);
+        const std::string code = codeOf(sheet.out);
+        ASSERT_EQ(code.size(), 29u) << sheet.out;
+        const SheetRun again = runKalemtasSheet({"--kod", code, "--anahtar"});
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.out, sheet.out);
     }
 }
 
