@@ -7,9 +7,10 @@
 // "none chosen" and 1 … capacity for the items in list order. Lists are append-only for codes:
 // an item added at the end of a list, a kind added at the end of a kinds table or a window
 // added at the end of SheetWindow changes no printed code, and this release refuses a code
-// that names an item or a window past what it knows as one of a newer release. A kind's
-// questions and their ranges are part of its codes: a kind that asks something else is a new
-// kind. Capacities are never lowered; raising one changes the format's version.
+// that names an item or a window past what it knows as one of a newer release. A list that
+// offers nothing after some earlier choices stays empty after them (codes hold "none" there),
+// and a kind's questions and their ranges are part of its codes: a kind that asks something
+// else is a new kind. Capacities are never lowered; raising one changes the format's version.
 #pragma once
 
 #include "sheet/SheetCodeContent.h"

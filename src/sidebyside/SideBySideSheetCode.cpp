@@ -9,8 +9,12 @@
 
 namespace {
 
+const SideBySideKind& kindAt(const std::vector<SideBySideKind>& kinds, int index) {
+    return kinds.at(static_cast<std::size_t>(index));
+}
+
 const SideBySideKind& kindAt(int index) {
-    return sideBySideKinds().at(static_cast<std::size_t>(index));
+    return kindAt(sideBySideKinds(), index);
 }
 
 const SideBySideInput& listOf(const SideBySideKind& kind, std::size_t list) {
@@ -19,11 +23,11 @@ const SideBySideInput& listOf(const SideBySideKind& kind, std::size_t list) {
 
 // Value 0 of a list is "none": the only value of a hidden list, and a shown list left without
 // an item; a shown list's items count from 1.
-int choiceRange(const std::vector<int>& earlier) {
+int choiceRange(const std::vector<SideBySideKind>& kinds, const std::vector<int>& earlier) {
     if (earlier.empty()) {
-        return static_cast<int>(sideBySideKinds().size());
+        return static_cast<int>(kinds.size());
     }
-    const SideBySideInput& list = listOf(kindAt(earlier[0]), earlier.size() - 1);
+    const SideBySideInput& list = listOf(kindAt(kinds, earlier[0]), earlier.size() - 1);
     return list.shown ? static_cast<int>(list.items.size()) + 1 : 1;
 }
 
@@ -31,8 +35,8 @@ bool choiceHasNone(const std::vector<int>& earlier) {
     return !earlier.empty();
 }
 
-std::vector<AnswerRange> answerRanges(const std::vector<int>& choices) {
-    const bool boxShown = kindAt(choices.at(0)).check.shown;
+std::vector<AnswerRange> answerRanges(const SideBySideKind& kind) {
+    const bool boxShown = kind.check.shown;
     return {{.lowest = 0, .highest = sideBySideCodeCountLimit},
             {.lowest = 0, .highest = boxShown ? 1 : 0}};
 }
@@ -55,8 +59,14 @@ int listField(const SideBySideInput& list, const std::string& text) {
 
 // Inputs in range that the kind refuses (a draw with nothing to draw from) never came from a
 // printed sheet.
-void refuseSideBySide(const SheetCodeContent& content) {
-    const SideBySideKind& kind = kindAt(content.choices.at(0));
+SideBySideInputs inputsOfCode(const SideBySideKind& kind, const SheetCodeContent& content) {
+    return {.count = decimal(content.answers.at(0)),
+            .list1 = listText(kind.list1, content.choices.at(1)),
+            .list2 = listText(kind.list2, content.choices.at(2)),
+            .checked = content.answers.at(1) == 1};
+}
+
+void refuseSideBySide(const SideBySideKind& kind, const SheetCodeContent& content) {
     // A list of numbers left without an item is no number: such a sheet never prepared.
     for (std::size_t list = 0; list < 2; ++list) {
         if (kind.reading == ListReading::Numbers && listOf(kind, list).shown &&
@@ -67,9 +77,8 @@ void refuseSideBySide(const SheetCodeContent& content) {
             throw SheetCodeError(text);
         }
     }
-    const SideBySideFromCode decoded = sideBySideFromCode(content);
     try {
-        readSideBySideInputs(kind, decoded.inputs);
+        readSideBySideInputs(kind, inputsOfCode(kind, content));
     } catch (const PreparationRefused& refusal) {
         std::string text = "Bu kâğıt kodu hazırlanamayan bir kâğıdı gösteriyor: ";
         text += refusal.what();
@@ -90,12 +99,23 @@ int kindIndex(int kindCode) {
 
 } // namespace
 
+SheetCodeFields sideBySideCodeFieldsFor(const std::vector<SideBySideKind>& kinds) {
+    return {.choiceCount = 3,
+            .choiceRange =
+                [&kinds](const std::vector<int>& earlier) { return choiceRange(kinds, earlier); },
+            .choiceHasNone = choiceHasNone,
+            .answerRanges =
+                [&kinds](const std::vector<int>& choices) {
+                    return answerRanges(kindAt(kinds, choices.at(0)));
+                },
+            .refuse =
+                [&kinds](const SheetCodeContent& content) {
+                    refuseSideBySide(kindAt(kinds, content.choices.at(0)), content);
+                }};
+}
+
 const SheetCodeFields& sideBySideCodeFields() {
-    static const SheetCodeFields fields{.choiceCount = 3,
-                                        .choiceRange = choiceRange,
-                                        .choiceHasNone = choiceHasNone,
-                                        .answerRanges = answerRanges,
-                                        .refuse = refuseSideBySide};
+    static const SheetCodeFields fields = sideBySideCodeFieldsFor(sideBySideKinds());
     return fields;
 }
 
@@ -115,15 +135,11 @@ SheetCodeContent sideBySideSheetCode(int kindCode, const SideBySideInputs& input
                                          listField(kind.list2, inputs.list2)},
                              .answers = {count, kind.check.shown && inputs.checked ? 1 : 0},
                              .randomState = randomState};
-    refuseSideBySide(content);
+    refuseSideBySide(kind, content);
     return content;
 }
 
 SideBySideFromCode sideBySideFromCode(const SheetCodeContent& content) {
     const SideBySideKind& kind = kindAt(content.choices.at(0));
-    return {.kindCode = kind.code,
-            .inputs = {.count = decimal(content.answers.at(0)),
-                       .list1 = listText(kind.list1, content.choices.at(1)),
-                       .list2 = listText(kind.list2, content.choices.at(2)),
-                       .checked = content.answers.at(1) == 1}};
+    return {.kindCode = kind.code, .inputs = inputsOfCode(kind, content)};
 }
