@@ -4,6 +4,8 @@
 // or options that the code already answers for, are refused with one line and nothing written.
 #include "column/ColumnSheetCode.h"
 #include "common/Random.h"
+#include "common/ReedSolomon31.h"
+#include "common/SheetCodeFrame.h"
 #include "common/SheetCodeText.h"
 #include "fraction/FractionExerciseSheetCode.h"
 #include "fraction/FractionOperationSheetCode.h"
@@ -249,6 +251,26 @@ std::string realCode() {
     const SheetRun sheet = runKalemtasSheet(
         {"yarim-sayfa", "--islem", "Çıkarma", "--ozellik", "Onluk bozarak çıkarma", "--seed", "5"});
     return codeOf(sheet.out);
+}
+
+// A code of a newer release (a newer format, or a window this release does not know) is
+// refused with the line that says so, in JSON and in PDF.
+TEST(SheetCodeOption, ACodeOfANewerReleaseIsRefusedAsSuch) {
+    std::vector<int> newerFormat(22, 0);
+    newerFormat[0] = sheet_code_frame::currentVersion + 1;
+    std::vector<int> newerWindow(22, 0);
+    newerWindow[0] = sheet_code_frame::currentVersion;
+    newerWindow[21] = sheetWindowCount; // the window is the least significant field
+    for (std::vector<int> symbols : {newerFormat, newerWindow}) {
+        for (const int check : reed_solomon_31::checkSymbols(symbols)) {
+            symbols.push_back(check);
+        }
+        const std::string typed = sheet_code_text::groupedText(symbols);
+        const std::string message(sheet_code_frame::newerReleaseMessage);
+        expectRefused({"--kod", typed}, message);
+        expectRefused({"--kod", typed, "--format", "pdf", "--output", "k.pdf", "--anahtar"},
+                      message);
+    }
 }
 
 // Junk codes: exit status 2, one line, nothing written, in JSON and in PDF.
