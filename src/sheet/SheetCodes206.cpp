@@ -59,13 +59,9 @@ constexpr std::array<SideBySideKind206, 28> sideBySideKinds206 = {{
 }};
 constexpr int sideBySideCountLimit206 = 5000;
 
-// The fraction operation window: four operations, two fraction kinds, and three denominator
-// rules for "Toplama" and "Çıkarma" only (none for the others); see fractionOperationFields206.
-// The fraction exercise window: eight exercise kinds, four fraction kinds except for the two
-// conversions (kinds 4 and 5, which offer none), two column counts.
+// The fraction kinds that each of the fraction exercise window's eight exercise kinds offers:
+// none for the two conversions.
 constexpr std::array<int, 8> fractionKinds206 = {4, 4, 4, 4, 0, 0, 4, 4};
-// The number window: six kinds after "none chosen", nine digit counts, two column counts and
-// twenty copies.
 
 // A list of `items` items, with "none" first where `none`.
 int values(int items, bool none) {
@@ -139,6 +135,8 @@ SheetCodeFields listFields206(std::size_t lists, int (*items)(const std::vector<
             .refuse = nullptr};
 }
 
+// The fraction operation window: four operations, two fraction kinds, and three denominator
+// rules for "Toplama" and "Çıkarma" only (none for the others).
 SheetCodeFields fractionOperationFields206() {
     return listFields206(
         3,
@@ -149,6 +147,7 @@ SheetCodeFields fractionOperationFields206() {
         [](const std::vector<int>& earlier) { return earlier.size() == 2 && earlier[0] >= 2; });
 }
 
+// The fraction exercise window: eight exercise kinds, their fraction kinds, two column counts.
 SheetCodeFields fractionExerciseFields206() {
     return listFields206(
         3,
@@ -164,6 +163,8 @@ SheetCodeFields fractionExerciseFields206() {
         });
 }
 
+// The number window: six kinds after "none chosen", nine digit counts, two column counts and
+// twenty copies.
 SheetCodeFields numberFields206() {
     return listFields206(
         4,

@@ -57,8 +57,6 @@ int listField(const SideBySideInput& list, const std::string& text) {
     return static_cast<int>(found - list.items.begin()) + 1;
 }
 
-// Inputs in range that the kind refuses (a draw with nothing to draw from) never came from a
-// printed sheet.
 SideBySideInputs inputsOfCode(const SideBySideKind& kind, const SheetCodeContent& content) {
     return {.count = decimal(content.answers.at(0)),
             .list1 = listText(kind.list1, content.choices.at(1)),
@@ -66,6 +64,8 @@ SideBySideInputs inputsOfCode(const SideBySideKind& kind, const SheetCodeContent
             .checked = content.answers.at(1) == 1};
 }
 
+// Inputs in range that the kind refuses (a draw with nothing to draw from) never came from a
+// printed sheet.
 void refuseSideBySide(const SideBySideKind& kind, const SheetCodeContent& content) {
     // A list of numbers left without an item is no number: such a sheet never prepared.
     for (std::size_t list = 0; list < 2; ++list) {
