@@ -5,6 +5,7 @@
 // make the checks fail.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace reed_solomon_31 {
