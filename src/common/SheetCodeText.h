@@ -21,8 +21,8 @@ public:
 
 namespace sheet_code_text {
 
-// No 0/O, 1/I/L: 31 symbols, a prime, so that the weighted check sum catches every single
-// changed symbol and every swap of two neighbours.
+// No 0/O, 1/I/L: 31 symbols, a prime, so that the symbols' values form a field: the weighted
+// check of 2.06's codes and the Reed–Solomon checks of today's (ReedSolomon31) rest on it.
 inline constexpr std::string_view alphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 inline constexpr int base = 31;
 // The frame of release 2.06's codes.
