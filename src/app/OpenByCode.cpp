@@ -4,6 +4,7 @@
 #include "common/SheetCodeText.h"
 #include "gui/WorksheetFrame.h"
 #include "sheet/SheetCode.h"
+#include "sheet/SheetCodeDescription.h"
 #include "sidebyside/SideBySideWindow.h"
 
 namespace {
@@ -42,6 +43,10 @@ bool openTypedCode(const std::string& typed, Dialogs& dialogs, const WorksheetWi
         content = decodeSheetCode(typed);
     } catch (const SheetCodeError& error) {
         dialogs.ShowMessage(error.what());
+        return false;
+    }
+    // A mistyped code can still be the code of another sheet: the teacher sees what it opens.
+    if (!dialogs.AskYesNo("Kodla aç", describeSheetCode(content) + "\n\n" + openCodeQuestion)) {
         return false;
     }
     QWidget* window = windowOf(content.window, windows);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Kodla aç": a sheet brought back from the code printed on it. The teacher types the code; a
-// code that does not decode is told in one line and changes nothing; otherwise the code's
-// window comes to the front with the code's choices in its lists and shows the very sheet
-// and its key.
+// code that does not decode is told in one line and changes nothing; otherwise a Yes/No box
+// tells what the code opens, and on Yes the code's window comes to the front with the code's
+// choices in its lists and shows the very sheet and its key (No changes nothing).
 #pragma once
 
 #include "app/LauncherWindow.h"
@@ -11,5 +11,6 @@
 // Asks for the code in an input box and opens it.
 void openByCode(AppContext& context, const WorksheetWindows& windows);
 
-// Opens a typed code; false, having told why, when it opens nothing.
+// Opens a typed code once the teacher confirms it; false when it opens nothing (having told
+// why, for a code that does not decode).
 bool openTypedCode(const std::string& typed, Dialogs& dialogs, const WorksheetWindows& windows);

@@ -53,6 +53,9 @@ const char* oneDigitSubtractionRefusal(const ColumnAnswers& answers) {
     return nullptr;
 }
 
+// Printed sheet codes name a kind by its place among its operation's kinds
+// (sheet/SheetCodeLayout.h): append only, a new kind after the last one of its operation; never
+// insert, remove or reorder one, nor change what a kind asks.
 std::vector<ColumnKind> makeKinds() {
     const RuleWidth plusDigits{
         .sign = "+", .digits = RuleDigits::FirstAnswer, .constant = {22, 10}};
@@ -242,6 +245,8 @@ const std::vector<ColumnKind>& columnKinds() {
     return kinds;
 }
 
+// Printed sheet codes name these by their place (sheet/SheetCodeLayout.h): append only, new
+// ones at the end; never insert, remove or reorder one.
 const std::vector<std::string>& columnOperationTexts() {
     static const std::vector<std::string> operations = {"Toplama", "Çıkarma", "Çarpma", "Bölme"};
     return operations;

@@ -10,23 +10,32 @@
 
 namespace {
 
-// The window prepares only once an operation and one of its kinds are chosen.
+// The window prepares only once an operation and one of its kinds are chosen. The kinds list
+// offers the kinds table's kinds of the operation in table order, so the fields below number
+// them as the list does.
 const ListCodes& columnListCodes() {
     static const ListCodes codes{columnLists(), {Unchosen::Refused, Unchosen::Refused}};
     return codes;
 }
 
-const ColumnKind& kindOfChoices(const std::vector<int>& choices) {
-    const ListChoices texts = listChoiceTexts(columnListCodes(), choices);
-    const ColumnKind* kind = findColumnKind(texts.at(0), texts.at(1));
-    if (kind == nullptr) {
-        throw std::logic_error("every listed column kind is in the kinds table");
+// The kinds of the operation at `operation` in the operation list, in table order.
+std::vector<const ColumnKind*> kindsOf(const std::vector<ColumnKind>& kinds, int operation) {
+    const std::string& text = columnOperationTexts().at(static_cast<std::size_t>(operation));
+    std::vector<const ColumnKind*> found;
+    for (const ColumnKind& kind : kinds) {
+        if (kind.operation == text) {
+            found.push_back(&kind);
+        }
     }
-    return *kind;
+    return found;
 }
 
-std::vector<AnswerRange> answerRanges(ColumnPage page, const std::vector<int>& choices) {
-    const ColumnKind& kind = kindOfChoices(choices);
+const ColumnKind& kindOfChoices(const std::vector<ColumnKind>& kinds,
+                                const std::vector<int>& choices) {
+    return *kindsOf(kinds, choices.at(0)).at(static_cast<std::size_t>(choices.at(1)));
+}
+
+std::vector<AnswerRange> answerRanges(const ColumnKind& kind, ColumnPage page) {
     std::vector<AnswerRange> ranges;
     for (const NumberQuestion& question : kind.questions) {
         ranges.push_back({.lowest = question.lowest[page], .highest = question.highest[page]});
@@ -47,8 +56,7 @@ ColumnAnswers columnAnswers(const ColumnKind& kind, const std::vector<int>& answ
 
 // Answers in range that the kind still refuses (a one-digit subtraction left with nothing
 // to draw from) never came from a printed sheet.
-void refuseColumn(const SheetCodeContent& content) {
-    const ColumnKind& kind = kindOfChoices(content.choices);
+void refuseColumn(const ColumnKind& kind, const SheetCodeContent& content) {
     if (kind.refusal != nullptr) {
         if (const char* message = kind.refusal(columnAnswers(kind, content.answers))) {
             std::string text = "Bu kâğıt kodu hazırlanamayan bir kâğıdı gösteriyor: ";
@@ -56,17 +64,6 @@ void refuseColumn(const SheetCodeContent& content) {
             throw SheetCodeError(text);
         }
     }
-}
-
-SheetCodeFields makeFields(ColumnPage page) {
-    return {.choiceCount = 2,
-            .choiceRange =
-                [](const std::vector<int>& earlier) {
-                    return listChoiceRange(columnListCodes(), earlier);
-                },
-            .answerRanges =
-                [page](const std::vector<int>& choices) { return answerRanges(page, choices); },
-            .refuse = refuseColumn};
 }
 
 bool yesReply(const std::vector<std::string>& replies, std::size_t at) {
@@ -81,9 +78,27 @@ bool yesReply(const std::vector<std::string>& replies, std::size_t at) {
 
 } // namespace
 
+SheetCodeFields columnCodeFieldsFor(ColumnPage page, const std::vector<ColumnKind>& kinds) {
+    return {.choiceCount = 2,
+            .choiceRange =
+                [&kinds](const std::vector<int>& earlier) {
+                    return static_cast<int>(earlier.empty() ? columnOperationTexts().size()
+                                                            : kindsOf(kinds, earlier[0]).size());
+                },
+            .choiceHasNone = nullptr,
+            .answerRanges =
+                [page, &kinds](const std::vector<int>& choices) {
+                    return answerRanges(kindOfChoices(kinds, choices), page);
+                },
+            .refuse =
+                [&kinds](const SheetCodeContent& content) {
+                    refuseColumn(kindOfChoices(kinds, content.choices), content);
+                }};
+}
+
 const SheetCodeFields& columnCodeFields(ColumnPage page) {
-    static const SheetCodeFields full = makeFields(ColumnPage::Full);
-    static const SheetCodeFields half = makeFields(ColumnPage::Half);
+    static const SheetCodeFields full = columnCodeFieldsFor(ColumnPage::Full, columnKinds());
+    static const SheetCodeFields half = columnCodeFieldsFor(ColumnPage::Half, columnKinds());
     return page == ColumnPage::Full ? full : half;
 }
 
@@ -94,7 +109,7 @@ SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selecti
     content.window =
         page == ColumnPage::Full ? SheetWindow::FullPageColumn : SheetWindow::HalfPageColumn;
     content.choices = listChoiceFields(columnListCodes(), {selection.operation, selection.kind});
-    const ColumnKind& kind = kindOfChoices(content.choices);
+    const ColumnKind& kind = kindOfChoices(columnKinds(), content.choices);
     for (std::size_t i = 0; i < kind.questions.size(); ++i) {
         const NumberQuestion& question = kind.questions[i];
         const std::string typed =
@@ -105,7 +120,7 @@ SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selecti
         content.answers.push_back(yesReply(replies, kind.questions.size()) ? 1 : 0);
     }
     content.randomState = randomState;
-    refuseColumn(content);
+    refuseColumn(kind, content);
     return content;
 }
 
@@ -119,7 +134,7 @@ ColumnSelection columnSelectionFromCode(const SheetCodeContent& content) {
 }
 
 std::vector<std::string> columnRepliesFromCode(const SheetCodeContent& content) {
-    const ColumnKind& kind = kindOfChoices(content.choices);
+    const ColumnKind& kind = kindOfChoices(columnKinds(), content.choices);
     std::vector<std::string> replies;
     for (std::size_t i = 0; i < content.answers.size(); ++i) {
         const bool yesNo = i == kind.questions.size();

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of a column window's sheet code: the operation and kind lists, then each number
-// the kind asks for within the range the window accepts, then its Yes/No answer. The ranges
-// are read from the kinds table and the list rules, so a new kind or range moves the code with
-// it.
+// the kind asks for within the range the window accepts, then its Yes/No answer, read from the
+// kinds table. Printed codes name a kind by its place among its operation's kinds, so kinds
+// are only ever added after the last one of their operation (see ColumnKinds.h).
 #pragma once
 
+#include "column/ColumnKinds.h"
 #include "column/ColumnSheet.h"
 #include "sheet/SheetCodeContent.h"
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 const SheetCodeFields& columnCodeFields(ColumnPage page);
+// The same fields read from another kinds table, which must outlive them.
+SheetCodeFields columnCodeFieldsFor(ColumnPage page, const std::vector<ColumnKind>& kinds);
 
 // The content of a preparation from the window's two lists, the texts its boxes returned
 // ("evet" or "hayır" for the Yes/No box; a missing reply is Cancel, as in ScriptedDialogs)

@@ -10,6 +10,7 @@ inline constexpr const char* OneColumn = "Tek Sütun";
 inline constexpr const char* TwoColumns = "İki Sütun";
 
 // "Tek Sütun", "İki Sütun", in list order.
+// Printed sheet codes name these by their place: append only.
 inline std::vector<std::string> columnCountTexts() {
     return {OneColumn, TwoColumns};
 }

@@ -12,6 +12,8 @@ struct KindItem {
     FractionKind kind;
 };
 
+// Printed sheet codes name a fraction kind by its place here (sheet/SheetCodeLayout.h): append
+// only, new kinds at the end.
 const std::array<KindItem, 4> kindTable = {{
     {.text = "Basit Kesir", .kind = FractionKind::Proper},
     {.text = "Bileşik Kesir", .kind = FractionKind::Improper},
@@ -45,6 +47,8 @@ DrawnFraction drawAny(Random& random, int d) {
 
 } // namespace
 
+// In the order of kindTable, whose order printed sheet codes follow (sheet/SheetCodeLayout.h):
+// append only, new kinds at the end; never insert, remove or reorder one.
 const std::vector<std::string>& fractionKindTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> out;

@@ -147,6 +147,8 @@ std::string mixedExercises(ExerciseProblems& problems, Random& random, FractionK
     return "Aşağıdaki alıştırmaları yapınız.";
 }
 
+// Printed sheet codes name these by their place (sheet/SheetCodeLayout.h): append only, new
+// ones at the end; never insert, remove or reorder one.
 const std::vector<ExerciseKind>& exerciseKinds() {
     static const std::vector<ExerciseKind> kinds = {
         {.text = "Karışık Alıştırmalar", .generate = mixedExercises, .usesFractionKind = true},

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fraction/FractionOperationLists.h"
 
+// Printed sheet codes name these by their place (sheet/SheetCodeLayout.h): append only, new
+// ones at the end; never insert, remove or reorder one.
 const std::vector<std::string>& fractionOperationTexts() {
     static const std::vector<std::string> items = {"Toplama", "Çıkarma", "Çarpma", "Bölme"};
     return items;
 }
 
+// Printed sheet codes name these by their place (sheet/SheetCodeLayout.h): append only, new
+// ones at the end; never insert, remove or reorder one.
 const std::vector<std::string>& operandKindTexts() {
     static const std::vector<std::string> items = {"Basit Kesir", "Tam Sayılı Kesir"};
     return items;
 }
 
+// Printed sheet codes name these by their place (sheet/SheetCodeLayout.h): append only, new
+// ones at the end; never insert, remove or reorder one.
 const std::vector<std::string>& denominatorRuleTexts() {
     static const std::vector<std::string> items = {"Paydaları Eşit", "Paydaları Farklı",
                                                    "Paydaları Birbirinin Katı"};

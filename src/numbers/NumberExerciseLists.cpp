@@ -7,6 +7,8 @@
 
 namespace {
 
+// The digit counts and copies count from 1; printed sheet codes name an item by its place, so
+// these lists only ever grow at the end (sheet/SheetCodeLayout.h).
 std::vector<std::string> countingTo(int last) {
     std::vector<std::string> items;
     for (int i = 1; i <= last; ++i) {

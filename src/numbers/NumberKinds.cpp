@@ -3,6 +3,8 @@
 
 #include "numbers/NumberGenerators.h"
 
+// Printed sheet codes name these by their place (sheet/SheetCodeLayout.h): append only, new
+// ones at the end; never insert, remove or reorder one.
 const std::array<NumberKind, 6>& numberKinds() {
     static const std::array<NumberKind, 6> kinds = {{
         {.name = "Sayı Okuma", .generate = MakeReadingItems},

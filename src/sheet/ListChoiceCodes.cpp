@@ -31,6 +31,11 @@ int listChoiceRange(const ListCodes& codes, const std::vector<int>& earlier) {
     return static_cast<int>(items.size()) + (hasNone(codes, list, items) ? 1 : 0);
 }
 
+bool listChoiceHasNone(const ListCodes& codes, const std::vector<int>& earlier) {
+    const std::size_t list = earlier.size();
+    return hasNone(codes, list, offered(codes, list, listChoiceTexts(codes, earlier)));
+}
+
 ListChoices listChoiceTexts(const ListCodes& codes, const std::vector<int>& fields) {
     ListChoices texts;
     for (std::size_t list = 0; list < fields.size(); ++list) {
@@ -74,6 +79,8 @@ SheetCodeFields listOnlyCodeFields(const ListCodes& codes,
         .choiceCount = codes.unchosen.size(),
         .choiceRange =
             [&codes](const std::vector<int>& earlier) { return listChoiceRange(codes, earlier); },
+        .choiceHasNone =
+            [&codes](const std::vector<int>& earlier) { return listChoiceHasNone(codes, earlier); },
         .answerRanges = [](const std::vector<int>&) { return std::vector<AnswerRange>{}; },
         .refuse = std::move(refuse)};
 }

@@ -23,6 +23,9 @@ struct ListCodes {
 // The values of the next list's choice field, given the fields of the lists before it.
 int listChoiceRange(const ListCodes& codes, const std::vector<int>& earlier);
 
+// Whether value 0 of the next list's choice field is "none chosen".
+bool listChoiceHasNone(const ListCodes& codes, const std::vector<int>& earlier);
+
 // The texts chosen in the lists ("" for none) from their fields.
 ListChoices listChoiceTexts(const ListCodes& codes, const std::vector<int>& fields);
 

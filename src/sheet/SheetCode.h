@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet code: a sheet's window, selection, answers and random state packed as one
-// mixed-radix number, each field with the range its window gives it, and written as 20
-// symbols ("K7QX-ABCD-…", see SheetCodeText). Decoding is a bounded parse that checks every
-// field; a code is data and nothing in it is run.
-//
-// The fields, least significant first: the window, each list's choice, each answer, then the
-// random state's low word and its high word. Each field's radix is its number of values plus
-// one: the value one past the range is refused by name, so that a number crafted or mistyped
-// past a field's end is told apart from the code of another sheet. Whatever is left over after
-// the high word must be zero. The largest content of any window stays below 31^19, the 19
-// symbols before the check symbol.
+// mixed-radix number and written as 24 symbols in groups of four ("K7QX-ABCD-…"): the
+// format's version, 21 symbols of fields (SheetCodeLayout) and two check symbols
+// (SheetCodeFrame). Codes of release 2.06 (20 symbols) are read as that release read them
+// (SheetCodes206). Decoding is a bounded parse that checks every field; a code is data and
+// nothing in it is run.
 #pragma once
 
 #include "common/MixedRadix.h"
@@ -25,14 +20,16 @@ const SheetCodeFields& sheetCodeFields(SheetWindow window);
 // The window's name on kalemtas-sheet's command line: "tam-sayfa", "yan-yana", ….
 std::string_view sheetWindowName(SheetWindow window);
 
-// The content's fields in code order, each with its radix. Throws std::invalid_argument for
-// content with a field outside its range, which no preparation gives.
+// The content's fields in code order, each with its radix, in the current format. Throws
+// std::invalid_argument for content with a field outside its range, which no preparation
+// gives.
 std::vector<RadixField> sheetCodeRadixFields(const SheetCodeContent& content);
 
 // The printed form; throws as sheetCodeRadixFields does, and SheetCodeError for answers that
 // the window refuses, so that every code it gives decodes.
 std::string encodeSheetCode(const SheetCodeContent& content);
 
-// The content of a typed code (blanks, dashes and lower case accepted). Throws SheetCodeError
-// with a one-line Turkish message for anything that is not a code of a sheet.
+// The content of a typed code of this release or an earlier one (blanks, dashes and lower case
+// accepted). Throws SheetCodeError with a one-line Turkish message for anything that is not a
+// code of a sheet, or that a newer release printed.
 SheetCodeContent decodeSheetCode(std::string_view typed);

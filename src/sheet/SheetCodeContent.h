@@ -11,7 +11,8 @@
 #include <vector>
 
 // The printable windows, in the order their codes number them. Printed codes depend on this
-// order: new windows go at the end.
+// order: the list is append-only, new windows go at the end and none is ever taken out or
+// moved, so that every printed code keeps opening its window.
 enum class SheetWindow {
     FullPageColumn,    // tam-sayfa
     HalfPageColumn,    // yarim-sayfa
@@ -47,6 +48,9 @@ struct SheetCodeFields {
     std::size_t choiceCount = 0;
     // How many values the next choice can take, given the choices before it.
     std::function<int(const std::vector<int>& earlier)> choiceRange;
+    // Whether value 0 of the next choice is "none chosen" (the items then count from 1);
+    // nullptr when no list of the window is ever left unchosen.
+    std::function<bool(const std::vector<int>& earlier)> choiceHasNone;
     // The ranges of the answers that the choices ask for, in the order asked.
     std::function<std::vector<AnswerRange>(const std::vector<int>& choices)> answerRanges;
     // Throws SheetCodeError for content in range that still prepares no sheet (answers that

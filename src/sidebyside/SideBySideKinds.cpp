@@ -43,6 +43,9 @@ constexpr std::string_view unitCaption = " Hangi ölçü birimi kullanılsın?";
 constexpr auto Numbers = ListReading::Numbers;
 constexpr auto Texts = ListReading::Texts;
 
+// Printed sheet codes name a kind by its place here and a list value by its place in its list
+// (sheet/SheetCodeLayout.h): append only, new kinds and list values at the end; never insert,
+// remove or reorder one.
 std::vector<SideBySideKind> makeKinds() {
     return {
         {.code = 101,

@@ -13,6 +13,7 @@
 #include "gui/WorksheetFrame.h"
 #include "report/SheetFrame.h"
 #include "sheet/SheetCode.h"
+#include "sheet/SheetCodeDescription.h"
 #include "sidebyside/PaperMenu.h"
 #include "sidebyside/SideBySideSheetCode.h"
 #include "sidebyside/SideBySideWindow.h"
@@ -232,15 +233,23 @@ TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
         choose(original, c.choices);
         prepare(a, original, c);
         const std::string code = original->sheetCode();
-        ASSERT_EQ(code.size(), 24u) << code;
+        ASSERT_EQ(code.size(), 29u) << code;
         const report::SheetPreview& looked = look(a, original);
 
         // Another run, whose random source is elsewhere: the launcher's "Kodla aç".
         Started b;
         b.t.random.seed(4242);
         const std::uint64_t before = b.t.random.state();
-        b.t.dialogs = ScriptedDialogs({code});
+        b.t.dialogs = ScriptedDialogs({code, "evet"});
         b.windows.FormKalemtasAna->ButtonKodlaAc->click();
+        // What the code opens is asked before anything is prepared.
+        ASSERT_EQ(b.t.dialogs.questions.size(), 2u);
+        const ScriptedDialogs::Question& asked = b.t.dialogs.questions[1];
+        EXPECT_TRUE(asked.yesNo);
+        EXPECT_EQ(asked.caption, "Kodla aç");
+        EXPECT_EQ(asked.prompt,
+                  describeSheetCode(decodeSheetCode(code)) + "\n\nBu kâğıt hazırlansın mı?");
+        EXPECT_TRUE(asked.prompt.starts_with("Bu kod şu kâğıdı açar:\nPencere: ")) << asked.prompt;
         WorksheetFrame* reopened = frameOf(b, c);
         EXPECT_TRUE(reopened->isVisible());
         EXPECT_EQ(b.t.random.state(), before) << "the shared source is not disturbed";
@@ -260,7 +269,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
 
         // The same from the preview's toolbar.
         ASSERT_TRUE(back.openByCode);
-        b.t.dialogs = ScriptedDialogs({code});
+        b.t.dialogs = ScriptedDialogs({code, "evet"});
         b.t.output.prepared[0].openByCode();
         ASSERT_EQ(b.t.output.prepared.size(), 2u);
         EXPECT_EQ(shown(b.t.output.prepared[1].withCode.pages), shown(looked.withCode.pages));
@@ -297,7 +306,7 @@ TEST(SheetCodeWindows, ADrawWhileAQuestionIsOpenDoesNotReachTheSheet) {
     const std::vector<report::Report> printed = t.output.prepared.back().withCode.pages;
 
     Started b;
-    b.t.dialogs = ScriptedDialogs({frame->sheetCode()});
+    b.t.dialogs = ScriptedDialogs({frame->sheetCode(), "evet"});
     b.windows.FormKalemtasAna->ButtonKodlaAc->click();
     ASSERT_EQ(b.t.output.prepared.size(), 1u);
     EXPECT_EQ(shown(b.t.output.prepared[0].withCode.pages), shown(printed));
@@ -534,7 +543,7 @@ TEST(SheetCodeWindows, ThePreviewsButtonsPrepareAClassSetAndOpenACode) {
     ASSERT_EQ(s.t.output.prepared.size(), 2u);
     EXPECT_EQ(s.t.output.prepared[1].withCode.pages.size(), 4u);
 
-    s.t.dialogs = ScriptedDialogs({code});
+    s.t.dialogs = ScriptedDialogs({code, "evet"});
     openByCode->click();
     ASSERT_EQ(s.t.output.prepared.size(), 3u);
     EXPECT_EQ(shown(s.t.output.prepared[2].withCode.pages), shown(pages));
@@ -553,7 +562,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
         TFormKalemtasEski* original = sideBySideOf(a);
         prepareSideBySide(original, c);
         const std::string code = original->paperMenu->sheetCode();
-        ASSERT_EQ(code.size(), 24u) << code;
+        ASSERT_EQ(code.size(), 29u) << code;
         original->paperMenu->previewItem->trigger();
         const report::SheetPreview looked = a.t.output.prepared.back();
         ASSERT_EQ(looked.withCode.keyPages.size(), looked.withCode.pages.size());
@@ -567,7 +576,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
         Started b;
         b.t.random.seed(4242);
         const std::uint64_t before = b.t.random.state();
-        b.t.dialogs = ScriptedDialogs({code});
+        b.t.dialogs = ScriptedDialogs({code, "evet"});
         b.windows.FormKalemtasAna->ButtonKodlaAc->click();
         TFormKalemtasEski* reopened = sideBySideOf(b);
         EXPECT_TRUE(reopened->isVisible());
@@ -593,6 +602,54 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
         EXPECT_EQ(restarted.ExerciseKind, c.kind);
         EXPECT_EQ(restarted.Edit1->text().toStdString(), c.inputs.count);
         EXPECT_EQ(currentText(restarted.ComboBox1), c.inputs.list1);
+    }
+}
+
+// "Hayır" at the confirmation opens nothing: from the launcher, from a preview and from the
+// side-by-side window's preview.
+TEST(SheetCodeWindows, NoAtTheConfirmationOpensNothing) {
+    SettingsFolder settings;
+    std::string columnCode;
+    std::string sideBySideCode;
+    {
+        Started a;
+        WorksheetFrame* frame = frameOf(a, windowCases[0]);
+        choose(frame, windowCases[0].choices);
+        prepare(a, frame, windowCases[0]);
+        columnCode = frame->sheetCode();
+        InFolder folder;
+        TFormKalemtasEski* sideBySide = sideBySideOf(a);
+        prepareSideBySide(sideBySide, sideBySideCases[0]);
+        sideBySideCode = sideBySide->paperMenu->sheetCode();
+    }
+    for (const std::string& code : {columnCode, sideBySideCode}) {
+        SCOPED_TRACE(code);
+        InFolder folder;
+        Started s;
+        const std::uint64_t state = s.t.random.state();
+        s.t.dialogs = ScriptedDialogs({code, "hayır"});
+        s.windows.FormKalemtasAna->ButtonKodlaAc->click();
+        EXPECT_EQ(s.t.dialogs.questions.size(), 2u);
+        EXPECT_TRUE(s.t.output.prepared.empty());
+        EXPECT_TRUE(s.t.dialogs.messages.empty());
+        EXPECT_EQ(s.t.random.state(), state);
+        EXPECT_FALSE(frameOf(s, windowCases[0])->isVisible());
+        EXPECT_FALSE(sideBySideOf(s)->isVisible());
+        EXPECT_TRUE(folder.files().isEmpty());
+
+        // From the side-by-side window's own preview.
+        TFormKalemtasEski* sideBySide = sideBySideOf(s);
+        prepareSideBySide(sideBySide, sideBySideCases[0]);
+        sideBySide->paperMenu->previewItem->trigger();
+        ASSERT_EQ(s.t.output.prepared.size(), 1u);
+        ASSERT_TRUE(s.t.output.prepared[0].openByCode);
+        const std::string before = sideBySide->paperMenu->sheetCode();
+        s.t.dialogs = ScriptedDialogs({code, "hayır"});
+        s.t.output.prepared[0].openByCode();
+        EXPECT_EQ(s.t.dialogs.questions.size(), 2u);
+        EXPECT_EQ(s.t.output.prepared.size(), 1u);
+        EXPECT_EQ(sideBySide->paperMenu->sheetCode(), before);
+        EXPECT_FALSE(frameOf(s, windowCases[0])->isVisible());
     }
 }
 
@@ -642,7 +699,7 @@ TEST(SheetCodeWindows, ASideBySideClassSetIsTheNextSheetsThenTheirKeys) {
     EXPECT_EQ(w->paperMenu->sheet().lines(), ownLines);
 
     // The last sheet's code, typed back, gives that sheet and its key.
-    s.t.dialogs = ScriptedDialogs({codes.back()});
+    s.t.dialogs = ScriptedDialogs({codes.back(), "evet"});
     s.windows.FormKalemtasAna->ButtonKodlaAc->click();
     ASSERT_EQ(s.t.output.prepared.size(), 2u);
     EXPECT_EQ(shown(s.t.output.prepared[1].withCode.pages),

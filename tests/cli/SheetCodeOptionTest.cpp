@@ -4,6 +4,8 @@
 // or options that the code already answers for, are refused with one line and nothing written.
 #include "column/ColumnSheetCode.h"
 #include "common/Random.h"
+#include "common/ReedSolomon31.h"
+#include "common/SheetCodeFrame.h"
 #include "common/SheetCodeText.h"
 #include "fraction/FractionExerciseSheetCode.h"
 #include "fraction/FractionOperationSheetCode.h"
@@ -162,7 +164,7 @@ TEST(SheetCodeOption, TheCodeOfEverySheetBringsBackTheSameSheetAndKey) {
             const SheetRun sheet = runKalemtasSheet(with(options, with(header, {"--anahtar"})));
             ASSERT_EQ(sheet.status, 0) << sheet.err;
             const std::string code = codeOf(sheet.out);
-            ASSERT_EQ(code.size(), 24u) << sheet.out;
+            ASSERT_EQ(code.size(), 29u) << sheet.out;
             EXPECT_EQ(decodeSheetCode(code), content);
 
             const SheetRun again =
@@ -251,6 +253,26 @@ std::string realCode() {
     return codeOf(sheet.out);
 }
 
+// A code of a newer release (a newer format, or a window this release does not know) is
+// refused with the line that says so, in JSON and in PDF.
+TEST(SheetCodeOption, ACodeOfANewerReleaseIsRefusedAsSuch) {
+    std::vector<int> newerFormat(22, 0);
+    newerFormat[0] = sheet_code_frame::currentVersion + 1;
+    std::vector<int> newerWindow(22, 0);
+    newerWindow[0] = sheet_code_frame::currentVersion;
+    newerWindow[21] = sheetWindowCount; // the window is the least significant field
+    for (std::vector<int> symbols : {newerFormat, newerWindow}) {
+        for (const int check : reed_solomon_31::checkSymbols(symbols)) {
+            symbols.push_back(check);
+        }
+        const std::string typed = sheet_code_text::groupedText(symbols);
+        const std::string message(sheet_code_frame::newerReleaseMessage);
+        expectRefused({"--kod", typed}, message);
+        expectRefused({"--kod", typed, "--format", "pdf", "--output", "k.pdf", "--anahtar"},
+                      message);
+    }
+}
+
 // Junk codes: exit status 2, one line, nothing written, in JSON and in PDF.
 TEST(SheetCodeOption, CodesThatDoNotDecodeAreRefused) {
     std::vector<std::string> junk = {"",
@@ -270,7 +292,7 @@ TEST(SheetCodeOption, CodesThatDoNotDecodeAreRefused) {
         junk.push_back(bytes);
     }
     const std::string code = realCode();
-    ASSERT_EQ(code.size(), 24u);
+    ASSERT_EQ(code.size(), 29u);
     for (std::size_t at = 0; at < code.size(); ++at) {
         if (code[at] == '-') {
             continue;
@@ -346,7 +368,7 @@ TEST(SheetCodeOption, TheCodeOfASideBySideSheetBringsBackItsLinesKeysAndPages) {
             const SheetRun sheet = runKalemtasSheet(with(options, with(header, {"--anahtar"})));
             ASSERT_EQ(sheet.status, 0) << sheet.err;
             const std::string code = codeOf(sheet.out);
-            ASSERT_EQ(code.size(), 24u) << sheet.out;
+            ASSERT_EQ(code.size(), 29u) << sheet.out;
             EXPECT_EQ(decodeSheetCode(code), content);
             EXPECT_LT(sheet.out.find("\"lines\""), sheet.out.find("\"code\""));
             EXPECT_LT(sheet.out.find("\"code\""), sheet.out.find("\"keyLines\""));
@@ -382,7 +404,7 @@ TEST(SheetCodeOption, ASideBySideSheetPastTheCodesCountHasNoCode) {
                                               "--seed",   "4",     "--anahtar"};
     const SheetRun most = runKalemtasSheet(with(options, {"--sayi", "5000"}));
     ASSERT_EQ(most.status, 0) << most.err;
-    EXPECT_EQ(codeOf(most.out).size(), 24u);
+    EXPECT_EQ(codeOf(most.out).size(), 29u);
     const SheetRun past = runKalemtasSheet(with(options, {"--sayi", "5001"}));
     const SheetRun bare = runKalemtasSheet(with(options, {"--sayi", "5001", "--kodsuz"}));
     ASSERT_EQ(past.status, 0) << past.err;
@@ -392,15 +414,19 @@ TEST(SheetCodeOption, ASideBySideSheetPastTheCodesCountHasNoCode) {
 
 // A unit list left without an item draws from every unit; no code holds it, so the lines come
 // without one.
-TEST(SheetCodeOption, ASideBySideSheetWithAListLeftEmptyHasNoCode) {
+// A list of words left without an item prepares a sheet like any other, and its code brings
+// it back with the list left empty.
+TEST(SheetCodeOption, ASideBySideSheetWithAListLeftEmptyGetsItsCode) {
     for (const char* kind : {"601", "602"}) {
         const std::vector<std::string> options = {"yan-yana", "--tur",  kind, "--sayi",
                                                   "8",        "--seed", "1",  "--anahtar"};
         const SheetRun sheet = runKalemtasSheet(options);
-        const SheetRun bare = runKalemtasSheet(with(options, {"--kodsuz"}));
         ASSERT_EQ(sheet.status, 0) << sheet.err;
-        EXPECT_EQ(sheet.out.find("\"code\""), std::string::npos) << sheet.out;
-        EXPECT_EQ(sheet.out, bare.out);
+        const std::string code = codeOf(sheet.out);
+        ASSERT_EQ(code.size(), 29u) << sheet.out;
+        const SheetRun again = runKalemtasSheet({"--kod", code, "--anahtar"});
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.out, sheet.out);
     }
 }
 

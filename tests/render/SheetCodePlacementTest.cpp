@@ -57,7 +57,7 @@ void expectPlacedWell(const report::Report& page) {
     const int edge = static_cast<int>(5 / 25.4 * dotsPerInch);
     const QRect printable = bare.rect().adjusted(edge, edge, -edge, -edge);
     report::Report longest = page;
-    setFooterNote(longest, "Kâğıt 60/60 · Kâğıt kodu: WWWW-WWWW-WWWW-WWWW-WWWW");
+    setFooterNote(longest, "Kâğıt 60/60 · Kâğıt kodu: WWWW-WWWW-WWWW-WWWW-WWWW-WWWW");
     for (const report::Report& coded : {page, longest}) {
         SCOPED_TRACE(footerNoteOf(coded));
         const CodeInk ink = codeInk(report::renderPage(coded, dotsPerInch), bare, 2);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetCodeSamples.h"
+#include "common/ReedSolomon31.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(SheetCodeRoundTrip, StatesAtTheEdgesOfTheirWords) {
 }
 
 // Every path through every window's choices, with its answers and the random state at their
-// largest, fits in the 19 data symbols: the codes have one length for all windows.
+// largest, fits in the 21 symbols of fields: the codes have one length for all windows.
 TEST(SheetCodeRoundTrip, TheLargestCodeOfEveryWindowFits) {
     for (const SheetWindow window : everyWindow()) {
         double largestBits = 0;
@@ -56,10 +57,10 @@ TEST(SheetCodeRoundTrip, TheLargestCodeOfEveryWindowFits) {
                 largestCode = code;
             }
         }
-        // 19 symbols of 31 hold 94.1 bits.
-        EXPECT_LT(largestBits, 19 * std::log2(31.0));
+        // 21 symbols of 31 hold 104.0 bits.
+        EXPECT_LT(largestBits, 21 * std::log2(31.0));
         std::cout << sheetWindowName(window) << ": largest code " << largestCode << ", "
-                  << largestBits << " bits of " << 19 * std::log2(31.0) << "\n";
+                  << largestBits << " bits of " << 21 * std::log2(31.0) << "\n";
     }
 }
 
@@ -84,6 +85,51 @@ TEST(SheetCodeRoundTrip, TheCheckSymbolCatchesChangesAndSwapsOfRealCodes) {
                 }
             }
         }
+    }
+}
+
+// Exhaustively, for one code of each window: every one or two wrong symbols, and every swap of
+// neighbours, is refused, never read as another sheet. One wrong symbol or a swap goes through
+// the whole reading; two (248,400 texts a code) through the two checks that reading starts with.
+TEST(SheetCodeRoundTrip, EveryMistakeOfOneOrTwoSymbolsIsRefused) {
+    std::mt19937_64 engine(39);
+    for (const SheetWindow window : everyWindow()) {
+        std::string code = encodeSheetCode(randomContent(window, engine));
+        std::erase(code, '-');
+        ASSERT_EQ(code.size(), 24u);
+        std::vector<int> symbols;
+        for (const char c : code) {
+            symbols.push_back(static_cast<int>(sheet_code_text::alphabet.find(c)));
+        }
+        ASSERT_TRUE(reed_solomon_31::checksHold(symbols));
+        int passed = 0;
+        for (std::size_t first = 0; first < symbols.size(); ++first) {
+            for (int a = 0; a < sheet_code_text::base; ++a) {
+                if (a == symbols[first]) {
+                    continue;
+                }
+                std::string once = code;
+                once[first] = sheet_code_text::alphabet[static_cast<std::size_t>(a)];
+                EXPECT_THROW(decodeSheetCode(once), SheetCodeError) << once;
+                std::vector<int> twice = symbols;
+                twice[first] = a;
+                for (std::size_t second = first + 1; second < symbols.size(); ++second) {
+                    for (int b = 0; b < sheet_code_text::base; ++b) {
+                        if (b != symbols[second]) {
+                            twice[second] = b;
+                            passed += reed_solomon_31::checksHold(twice) ? 1 : 0;
+                        }
+                    }
+                    twice[second] = symbols[second];
+                }
+            }
+            if (first + 1 < code.size() && code[first] != code[first + 1]) {
+                std::string swapped = code;
+                std::swap(swapped[first], swapped[first + 1]);
+                EXPECT_THROW(decodeSheetCode(swapped), SheetCodeError) << swapped;
+            }
+        }
+        EXPECT_EQ(passed, 0) << sheetWindowName(window) << " " << code;
     }
 }
 

@@ -68,6 +68,23 @@ TEST(SheetCodeText, ReadsBackWithBlanksDashesAndLowerCase) {
     }
 }
 
+// What a word processor puts between the groups reads as the dash that was typed.
+TEST(SheetCodeText, EnAndEmDashesAndNoBreakSpacesSeparateGroups) {
+    std::mt19937_64 engine(23);
+    const std::vector<int> digits = randomDigits(engine);
+    const std::string text = codeText(digits);
+    for (const std::string_view separator : {"\u2013", "\u2014", "\u00A0", " \u2013 ", "\u00A0-"}) {
+        std::string typed;
+        for (const char c : text) {
+            typed += c == '-' ? std::string(separator) : std::string(1, c);
+        }
+        EXPECT_EQ(typedDigits(typed), digits) << typed;
+    }
+    // Half of a dash is no separator.
+    EXPECT_EQ(refusal(text.substr(0, 4) + "\xE2\x80" + text.substr(5)),
+              "Kâğıt kodunda geçersiz karakter: '\\xE2' (kodda 0, O, 1, I ve L yoktur).");
+}
+
 TEST(SheetCodeText, AllZeroDigitsAreACodeToo) {
     const std::vector<int> zeros(dataSymbolCount, 0);
     EXPECT_EQ(codeText(zeros), "2222-2222-2222-2222-2222");
@@ -140,7 +157,7 @@ TEST(SheetCodeText, JunkGivesItsMessage) {
         {.typed = "22\xff"
                   "2",
          .message = "Kâğıt kodunda geçersiz karakter: '\\xFF' (kodda 0, O, 1, I ve L yoktur)."},
-        {.typed = std::string(65, '2'), .message = "Kâğıt kodu çok uzun: kod 20 karakterdir."},
+        {.typed = std::string(97, '2'), .message = "Kâğıt kodu çok uzun: kod 24 karakterdir."},
         {.typed = "2222-2222-2222-2222-2223",
          .message = "Kâğıt kodu yanlış yazılmış: denetim karakteri tutmuyor."},
     };

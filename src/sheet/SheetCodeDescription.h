@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a decoded sheet code opens, told in Turkish before "Kodla aç" prepares it: the window,
+// the choice in each list and the answers to the questions, so that a mistyped code that
+// happens to decode to another sheet is seen before it is printed.
+#pragma once
+
+#include "sheet/SheetCodeContent.h"
+
+#include <string>
+
+// "Bu kod şu kâğıdı açar:" and one line each for the window, every chosen list item and every
+// answer ("Pencere: Tam Sayfa (A4)", "İşlem: Toplama", "En büyük sayı kaç olsun? 9", …).
+// The content must be one that decodeSheetCode gave.
+std::string describeSheetCode(const SheetCodeContent& content);
+
+// The question that follows the description in the confirmation box.
+inline constexpr const char* openCodeQuestion = "Bu kâğıt hazırlansın mı?";
