@@ -64,12 +64,6 @@ private:
     std::string window_;
 };
 
-// The operation and kind lists, as the window allows them to be chosen.
-ColumnSelection readSelection(const OptionValues& options) {
-    const ListChoices choices = chooseLists(columnLists(), options);
-    return {choices[0], choices[1]};
-}
-
 } // namespace
 
 WindowCommand columnCommand(ColumnPage page, const std::string& name,
@@ -81,7 +75,8 @@ WindowCommand columnCommand(ColumnPage page, const std::string& name,
     command.formats = {Format::Json, Format::Pdf};
     command.open = [page, name](const OptionValues& options,
                                 const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
-        return std::make_unique<ColumnCliSheet>(name, page, readSelection(options), header);
+        return std::make_unique<ColumnCliSheet>(
+            name, page, chooseSelection<ColumnSelection>(columnLists(), options), header);
     };
     command.openFromCode = [name](const SheetCodeContent& content, const SheetHeader& header) {
         return CodedWindow{

@@ -9,10 +9,12 @@
 #include "column/ColumnKinds.h"
 #include "column/ColumnProblems.h"
 #include "common/Dialogs.h"
+#include "common/ListSelection.h"
 #include "common/Random.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,9 @@
 struct ColumnSelection {
     std::string operation; // ComboBox1
     std::string kind;      // ComboBox2
+};
+template <> struct SelectionLists<ColumnSelection> {
+    static constexpr std::array members{&ColumnSelection::operation, &ColumnSelection::kind};
 };
 
 // What a preparation passed to SetRuleAndSign.

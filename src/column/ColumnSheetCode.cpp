@@ -93,7 +93,7 @@ SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selecti
     SheetCodeContent content;
     content.window =
         page == ColumnPage::Full ? SheetWindow::FullPageColumn : SheetWindow::HalfPageColumn;
-    content.choices = listChoiceFields(columnListCodes(), {selection.operation, selection.kind});
+    content.choices = listChoiceFields(columnListCodes(), listChoicesOf(selection));
     const ColumnKind& kind = kindOfChoices(content.choices);
     for (std::size_t i = 0; i < kind.questions.size(); ++i) {
         const NumberQuestion& question = kind.questions[i];
@@ -114,8 +114,7 @@ ColumnPage columnPageFromCode(const SheetCodeContent& content) {
 }
 
 ColumnSelection columnSelectionFromCode(const SheetCodeContent& content) {
-    const ListChoices texts = listChoiceTexts(columnListCodes(), content.choices);
-    return {.operation = texts.at(0), .kind = texts.at(1)};
+    return selectionOf<ColumnSelection>(listChoiceTexts(columnListCodes(), content.choices));
 }
 
 std::vector<std::string> columnRepliesFromCode(const SheetCodeContent& content) {

@@ -75,5 +75,5 @@ std::vector<QComboBox*> ColumnWindow::ruledLists() const {
 }
 
 ColumnSelection ColumnWindow::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox2)};
+    return selectionOf<ColumnSelection>(currentTexts(ruledLists()));
 }

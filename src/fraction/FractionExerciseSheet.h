@@ -5,11 +5,13 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "common/ListSelection.h"
 #include "common/Random.h"
 #include "fraction/FractionExerciseProblems.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +22,11 @@ struct FractionExerciseSelection {
     std::string exerciseKind; // ComboBox1
     std::string fractionKind; // ComboBox2; empty for the conversion kinds
     std::string columns;      // ComboBox3
+};
+template <> struct SelectionLists<FractionExerciseSelection> {
+    static constexpr std::array members{&FractionExerciseSelection::exerciseKind,
+                                        &FractionExerciseSelection::fractionKind,
+                                        &FractionExerciseSelection::columns};
 };
 
 class FractionExerciseSheet {

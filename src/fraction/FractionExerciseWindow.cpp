@@ -65,5 +65,5 @@ std::vector<QComboBox*> TFormKalemtasKesirAlistirma::ruledLists() const {
 }
 
 FractionExerciseSelection TFormKalemtasKesirAlistirma::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox2), currentText(ComboBox3)};
+    return selectionOf<FractionExerciseSelection>(currentTexts(ruledLists()));
 }

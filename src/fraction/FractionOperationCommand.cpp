@@ -55,13 +55,6 @@ public:
     }
 };
 
-// The three lists, as the window allows them to be chosen: for "Çarpma" and "Bölme" the
-// denominator list stays empty and greyed, so a rule given with them is refused.
-FractionOperationSelection readSelection(const OptionValues& options) {
-    const ListChoices choices = chooseLists(fractionOperationLists(), options);
-    return {choices[0], choices[1], choices[2]};
-}
-
 } // namespace
 
 WindowCommand fractionOperationCommand() {
@@ -72,7 +65,8 @@ WindowCommand fractionOperationCommand() {
     command.formats = {Format::Json, Format::Pdf};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
-        return std::make_unique<FractionOperationCliSheet>(readSelection(options), header);
+        return std::make_unique<FractionOperationCliSheet>(
+            chooseSelection<FractionOperationSelection>(fractionOperationLists(), options), header);
     };
     command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
         return CodedWindow{.window = std::make_unique<FractionOperationCliSheet>(

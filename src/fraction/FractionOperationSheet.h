@@ -5,11 +5,13 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "common/ListSelection.h"
 #include "common/Random.h"
 #include "fraction/FractionOperationProblems.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +22,11 @@ struct FractionOperationSelection {
     std::string operation;
     std::string kind;
     std::string denominators;
+};
+template <> struct SelectionLists<FractionOperationSelection> {
+    static constexpr std::array members{&FractionOperationSelection::operation,
+                                        &FractionOperationSelection::kind,
+                                        &FractionOperationSelection::denominators};
 };
 
 class FractionOperationSheet {

@@ -70,5 +70,5 @@ std::vector<QComboBox*> TFormKalemtasKesir::ruledLists() const {
 }
 
 FractionOperationSelection TFormKalemtasKesir::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox2), currentText(ComboBox3)};
+    return selectionOf<FractionOperationSelection>(currentTexts(ruledLists()));
 }

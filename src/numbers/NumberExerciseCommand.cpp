@@ -71,9 +71,8 @@ WindowCommand numberExerciseCommand() {
     command.formats = {Format::Json, Format::Pdf};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
-        const ListChoices choices = chooseLists(numberExerciseLists(), options);
-        NumberSelection selection{choices[0], choices[1], choices[2], choices[3]};
-        return std::make_unique<NumberExerciseCliSheet>(std::move(selection), header);
+        return std::make_unique<NumberExerciseCliSheet>(
+            chooseSelection<NumberSelection>(numberExerciseLists(), options), header);
     };
     command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
         return CodedWindow{.window = std::make_unique<NumberExerciseCliSheet>(

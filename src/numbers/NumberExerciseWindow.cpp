@@ -63,6 +63,5 @@ std::vector<QComboBox*> TFormKalemtasSayilar::ruledLists() const {
 }
 
 NumberSelection TFormKalemtasSayilar::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox3), currentText(ComboBox2),
-            currentText(ComboBox4)};
+    return selectionOf<NumberSelection>(currentTexts(ruledLists()));
 }
