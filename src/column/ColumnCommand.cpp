@@ -10,6 +10,7 @@
 #include "column/ColumnTemplates.h"
 #include "common/Json.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 namespace cli {
 namespace {
@@ -66,8 +67,9 @@ private:
 
 } // namespace
 
-WindowCommand columnCommand(ColumnPage page, const std::string& name,
-                            const std::string& description) {
+WindowCommand columnCommand(ColumnPage page, const std::string& description) {
+    const std::string name(sheetWindowName(page == ColumnPage::Full ? SheetWindow::FullPageColumn
+                                                                    : SheetWindow::HalfPageColumn));
     WindowCommand command;
     command.name = name;
     command.description = description;
@@ -85,6 +87,14 @@ WindowCommand columnCommand(ColumnPage page, const std::string& name,
             .answers = columnRepliesFromCode(content)};
     };
     return command;
+}
+
+WindowCommand fullPageColumnCommand() {
+    return columnCommand(ColumnPage::Full, "tam sayfa (A4) alt alta işlemler");
+}
+
+WindowCommand halfPageColumnCommand() {
+    return columnCommand(ColumnPage::Half, "yarım sayfa (A5) alt alta işlemler");
 }
 
 } // namespace cli

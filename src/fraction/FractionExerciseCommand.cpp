@@ -9,11 +9,12 @@
 #include "fraction/FractionExerciseSheet.h"
 #include "fraction/FractionExerciseSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 namespace cli {
 namespace {
 
-constexpr const char* windowName = "kesir-alistirmalari";
+const std::string windowName(sheetWindowName(SheetWindow::FractionExercise));
 
 class FractionExerciseCliSheet
     : public WindowSheet<FractionExerciseSheet, FractionExerciseSelection> {

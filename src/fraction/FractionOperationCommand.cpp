@@ -9,13 +9,14 @@
 #include "fraction/FractionOperationSheet.h"
 #include "fraction/FractionOperationSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 #include <utility>
 
 namespace cli {
 namespace {
 
-constexpr const char* windowName = "kesirler";
+const std::string windowName(sheetWindowName(SheetWindow::FractionOperation));
 
 class FractionOperationCliSheet
     : public WindowSheet<FractionOperationSheet, FractionOperationSelection> {

@@ -10,6 +10,7 @@
 #include "numbers/NumberSheet.h"
 #include "numbers/NumberSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 namespace cli {
 namespace {
@@ -28,7 +29,8 @@ public:
 
     JsonObject jsonObject() const override {
         const report::Report& page = sheet_.page();
-        return headerJson("sayi-alistirmalari", page, TemplateKind::Number)
+        return headerJson(std::string(sheetWindowName(SheetWindow::NumberExercise)), page,
+                          TemplateKind::Number)
             .add("title", page.cell(number_template::TitleCell).text())
             .addRaw("leftItems", jsonStringArray(cellTexts(page, number_template::leftCellName)))
             .addRaw("rightItems", jsonStringArray(cellTexts(page, number_template::rightCellName)))
@@ -65,7 +67,7 @@ public:
 
 WindowCommand numberExerciseCommand() {
     WindowCommand command;
-    command.name = "sayi-alistirmalari";
+    command.name = sheetWindowName(SheetWindow::NumberExercise);
     command.description = "sayı alıştırmaları";
     command.options = listOptions(numberExerciseLists());
     command.formats = {Format::Json, Format::Pdf};

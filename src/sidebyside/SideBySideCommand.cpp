@@ -7,6 +7,7 @@
 #include "cli/SheetCommand.h"
 #include "common/Json.h"
 #include "common/Text.h"
+#include "sheet/SheetCode.h"
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/SideBySideSheetCode.h"
 #include "sidebyside/TextSheet.h"
@@ -148,7 +149,7 @@ std::vector<std::string> menuLines() {
 
 WindowCommand sideBySideCommand() {
     WindowCommand command;
-    command.name = "yan-yana";
+    command.name = sheetWindowName(SheetWindow::SideBySide);
     command.description = "yan yana metin alıştırmaları (Kalemtas.txt)";
     command.options = {
         {"--tur", "alıştırma türü, menüdeki kod (aşağıda): 101 … 603", true, ""},
