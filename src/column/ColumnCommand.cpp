@@ -19,7 +19,8 @@ class ColumnCliSheet : public WindowSheet<ColumnSheet, ColumnSelection> {
 public:
     ColumnCliSheet(std::string window, ColumnPage page, ColumnSelection selection,
                    SheetHeader header)
-        : WindowSheet(std::move(selection), std::move(header), page), window_(std::move(window)) {}
+        : WindowSheet(std::move(selection), std::move(header), columnSheetCoding(page), page),
+          window_(std::move(window)) {}
 
     JsonObject jsonObject() const override {
         std::vector<std::string> problems;

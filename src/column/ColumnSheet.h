@@ -13,6 +13,7 @@
 #include "common/Random.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
+#include "sheet/SheetSession.h"
 
 #include <array>
 #include <cstdint>
@@ -65,14 +66,6 @@ public:
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
-    // The printed sheet code of the preparation just made from the selection, with the replies
-    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
-    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
-    std::string codeFor(const ColumnSelection& selection, const std::vector<std::string>& replies,
-                        std::uint64_t randomStateBefore) const;
-    // The code that pages() and keyPages() print in the footer ribbon; empty: none. Every
-    // preparation clears it, so that a new sheet never shows the code of the one before.
-    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 
     ColumnPage page() const { return page_; }
     const ColumnProblems& problems() const { return ColumnProblems_; }
@@ -85,9 +78,8 @@ public:
 
 private:
     ColumnAnswers ask(const ColumnKind& kind, Dialogs& dialogs) const;
-    // The page of the last prepared operation, filled, without the code.
+    // The page of the last prepared operation, filled.
     report::Report sheetPage() const;
-    report::Report withCode(report::Report page) const;
 
     ColumnPage page_;
     std::string operation_;    // ComboBox1 at the last preparation
@@ -96,7 +88,9 @@ private:
     std::optional<RuleAndSign> lastRuleAndSign_;
     report::Report QuickRep1_;
     report::Report QuickRep2_;
-    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<ColumnSheet, ColumnSelection>);
+
+// How the window's sheet and its code meet (ColumnSheetCode).
+SheetCoding<ColumnSelection> columnSheetCoding(ColumnPage page);

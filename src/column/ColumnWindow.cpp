@@ -2,7 +2,6 @@
 #include "column/ColumnWindow.h"
 
 #include "column/ColumnLists.h"
-#include "column/ColumnSheetCode.h"
 #include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
@@ -32,17 +31,7 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code =
-             [page](const ColumnSelection& chosen, const Replies& replies, std::uint64_t state) {
-                 return columnSheetCode(page, chosen, replies, state);
-             },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const ColumnSelection chosen = columnSelectionFromCode(content);
-                 return ListChoices{chosen.operation, chosen.kind};
-             },
-         .replies = columnRepliesFromCode});
+        sheet_, [this] { return selection(); }, ruledLists(), columnSheetCoding(page));
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 

@@ -12,8 +12,14 @@
 // order of the window's list rules.
 template <typename Selection> struct SelectionLists;
 
+// A selection that is its lists' texts.
+template <typename Selection>
+concept ListSelection = requires {
+    SelectionLists<Selection>::members;
+};
+
 // The texts of the selection's lists, in the order of the rules.
-template <typename Selection> ListChoices listChoicesOf(const Selection& selection) {
+template <ListSelection Selection> ListChoices listChoicesOf(const Selection& selection) {
     ListChoices choices;
     for (const auto member : SelectionLists<Selection>::members) {
         choices.push_back(selection.*member);
@@ -22,7 +28,7 @@ template <typename Selection> ListChoices listChoicesOf(const Selection& selecti
 }
 
 // The selection of the lists' texts; lists past the end of `choices` keep their defaults.
-template <typename Selection> Selection selectionOf(const ListChoices& choices) {
+template <ListSelection Selection> Selection selectionOf(const ListChoices& choices) {
     Selection selection;
     std::size_t list = 0;
     for (const auto member : SelectionLists<Selection>::members) {

@@ -19,7 +19,8 @@ const std::string windowName(sheetWindowName(SheetWindow::FractionExercise));
 class FractionExerciseCliSheet
     : public WindowSheet<FractionExerciseSheet, FractionExerciseSelection> {
 public:
-    using WindowSheet::WindowSheet;
+    FractionExerciseCliSheet(FractionExerciseSelection selection, SheetHeader header)
+        : WindowSheet(std::move(selection), std::move(header), fractionExerciseSheetCoding()) {}
 
     JsonObject jsonObject() const override {
         std::vector<std::string> problems;

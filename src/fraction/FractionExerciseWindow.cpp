@@ -2,7 +2,6 @@
 #include "fraction/FractionExerciseWindow.h"
 
 #include "fraction/FractionExerciseLists.h"
-#include "fraction/FractionExerciseSheetCode.h"
 #include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
@@ -20,15 +19,7 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code = [](const FractionExerciseSelection& chosen, const Replies&,
-                    std::uint64_t state) { return fractionExerciseSheetCode(chosen, state); },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const auto chosen = fractionExerciseSelectionFromCode(content);
-                 return ListChoices{chosen.exerciseKind, chosen.fractionKind, chosen.columns};
-             },
-         .replies = nullptr});
+        sheet_, [this] { return selection(); }, ruledLists(), fractionExerciseSheetCoding());
     FormCreate();
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }

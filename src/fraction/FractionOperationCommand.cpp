@@ -21,7 +21,8 @@ const std::string windowName(sheetWindowName(SheetWindow::FractionOperation));
 class FractionOperationCliSheet
     : public WindowSheet<FractionOperationSheet, FractionOperationSelection> {
 public:
-    using WindowSheet::WindowSheet;
+    FractionOperationCliSheet(FractionOperationSelection selection, SheetHeader header)
+        : WindowSheet(std::move(selection), std::move(header), fractionOperationSheetCoding()) {}
 
     JsonObject jsonObject() const override {
         std::vector<std::string> problems;

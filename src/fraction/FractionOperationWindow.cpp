@@ -2,7 +2,6 @@
 #include "fraction/FractionOperationWindow.h"
 
 #include "fraction/FractionOperationLists.h"
-#include "fraction/FractionOperationSheetCode.h"
 #include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
@@ -21,15 +20,7 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
     attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code = [](const FractionOperationSelection& chosen, const Replies&,
-                    std::uint64_t state) { return fractionOperationSheetCode(chosen, state); },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const auto chosen = fractionOperationSelectionFromCode(content);
-                 return ListChoices{chosen.operation, chosen.kind, chosen.denominators};
-             },
-         .replies = nullptr});
+        sheet_, [this] { return selection(); }, ruledLists(), fractionOperationSheetCoding());
     FormCreate();
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }

@@ -25,7 +25,8 @@ std::vector<std::string> cellTexts(const report::Report& page, std::string (*cel
 
 class NumberExerciseCliSheet : public WindowSheet<NumberSheet, NumberSelection> {
 public:
-    using WindowSheet::WindowSheet;
+    NumberExerciseCliSheet(NumberSelection selection, SheetHeader header)
+        : WindowSheet(std::move(selection), std::move(header), numberSheetCoding()) {}
 
     JsonObject jsonObject() const override {
         const report::Report& page = sheet_.page();
@@ -54,7 +55,7 @@ public:
 
     // "Yazdır" sends one print job per copy: the sheet's pages once each.
     std::vector<report::Report> pages() const override {
-        const std::vector<report::Report> sheetPages = sheet_.pages();
+        const std::vector<report::Report> sheetPages = session_.codedPages();
         std::vector<report::Report> copies;
         for (int copy = copyCount(selection_); copy > 0; --copy) {
             copies.insert(copies.end(), sheetPages.begin(), sheetPages.end());

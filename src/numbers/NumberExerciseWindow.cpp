@@ -5,7 +5,6 @@
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 #include "numbers/NumberExerciseLists.h"
-#include "numbers/NumberSheetCode.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -22,15 +21,7 @@ TFormKalemtasSayilar::TFormKalemtasSayilar(AppContext& appContext, QWidget* pare
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code = [](const NumberSelection& chosen, const Replies&,
-                    std::uint64_t state) { return numberSheetCode(chosen, state); },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const NumberSelection chosen = numberSelectionFromCode(content);
-                 return ListChoices{chosen.kind, chosen.digitCount, chosen.columns, chosen.copies};
-             },
-         .replies = nullptr});
+        sheet_, [this] { return selection(); }, ruledLists(), numberSheetCoding());
     setCopiesPerPrint([this] { return copyCount(selection()); });
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
