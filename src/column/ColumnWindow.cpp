@@ -28,6 +28,9 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
                         QStringLiteral("Label2"));
     openLists(rules, ruledLists());
 
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(

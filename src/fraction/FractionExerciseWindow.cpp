@@ -16,6 +16,9 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
     ComboBox2 = addList(listName(rules[1]), listCaption(rules[1]), {64, 72, 120, 21}, {8, 76});
     ComboBox3 = addList(listName(rules[2]), listCaption(rules[2]), {64, 96, 121, 21}, {8, 100});
 
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(

@@ -100,10 +100,6 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
     if (layout.fractionButtons) {
         printButton->setToolTip(QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
     }
-
-    connect(prepareButton, &QPushButton::clicked, this, [this] { prepareSheet(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { previewSheet(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { printSheet(); });
 }
 
 QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText, const QRect& box,

@@ -91,6 +91,9 @@ protected:
     // the window says otherwise.
     void setCopiesPerPrint(std::function<int()> copies) { copies_ = std::move(copies); }
 
+    // The steps behind the three buttons. Each window connects its buttons to its own named
+    // handlers (ButtonHazirlaClick or ButtonKesirHazirlaClick, …), which call these.
+    //
     // "Yeni Hazırla": the sheet's preparation behind the guarded boundary; when it
     // succeeds, the header step with the teacher and date texts, then look and print
     // enabled. A failed preparation leaves the buttons as they were.

@@ -18,6 +18,9 @@ TFormKalemtasSayilar::TFormKalemtasSayilar(AppContext& appContext, QWidget* pare
     ComboBox4 = addList(listName(rules[3]), listCaption(rules[3]), {128, 168, 68, 21}, {8, 172});
     openLists(rules, ruledLists());
 
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     attachSheet(
