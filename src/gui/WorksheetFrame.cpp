@@ -149,13 +149,10 @@ void WorksheetFrame::previewSheet() {
     context.output.PreviewPrepared(std::move(preview));
 }
 
-// One print job per page and copy; the printer is never asked for copies itself, and it is
-// found, or found missing, once for all the copies of a page.
+// One print job per copy; the printer is never asked for copies itself, and it is found, or
+// found missing, once for all the copies.
 void WorksheetFrame::printSheet() {
-    const int copies = copies_();
-    for (const report::Report& page : pagesToPrint(session_->pages(), session_->code())) {
-        context.output.Print(page, copies);
-    }
+    context.output.PrintPages(pagesToPrint(session_->pages(), session_->code()), copies_());
 }
 
 void WorksheetFrame::prepareClassSet() {
