@@ -33,12 +33,17 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
         ColumnProblems_[static_cast<std::size_t>(k)] = {};
     }
     lastRuleAndSign_.reset();
+    usedAnswers_.clear();
     prepared_ = selection;
     const ColumnKind* kind = findColumnKind(selection.operation, selection.kind);
     if (kind == nullptr) {
         return; // the window offers "Yeni Hazırla" only once a kind of the operation is chosen
     }
     const ColumnAnswers answers = ask(*kind, dialogs);
+    usedAnswers_ = answers.numbers;
+    if (!kind->yesNoQuestion.empty()) {
+        usedAnswers_.push_back(answers.yes ? 1 : 0);
+    }
     if (kind->refusal != nullptr) {
         if (const char* message = kind->refusal(answers)) {
             throw PreparationRefused(message);
@@ -118,11 +123,11 @@ std::vector<report::Report> ColumnSheet::keyPages() const {
 }
 
 SheetCoding<ColumnSelection> columnSheetCoding(ColumnPage page) {
-    return {
-        .code =
-            [page](const ColumnSelection& selection, const Replies& replies, std::uint64_t state) {
-                return columnSheetCode(page, selection, replies, state);
-            },
-        .selection = columnSelectionFromCode,
-        .replies = columnRepliesFromCode};
+    return {.code =
+                [page](const ColumnSelection& selection, const UsedAnswers& answers,
+                       std::uint64_t state) {
+                    return columnCodeOfAnswers(page, selection, answers, state);
+                },
+            .selection = columnSelectionFromCode,
+            .replies = columnRepliesFromCode};
 }

@@ -67,6 +67,10 @@ public:
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
 
+    // The numbers the last preparation used after their fallbacks, then 1 or 0 for its Yes/No
+    // question where the kind asks one; none before a preparation that asked.
+    UsedAnswers usedAnswers() const { return usedAnswers_; }
+
     ColumnPage page() const { return page_; }
     const ColumnProblems& problems() const { return ColumnProblems_; }
     // What the last preparation passed to SetRuleAndSign; none after a division kind.
@@ -86,6 +90,7 @@ private:
     ColumnSelection prepared_; // the kind of the sheet, for its title
     ColumnProblems ColumnProblems_;
     std::optional<RuleAndSign> lastRuleAndSign_;
+    UsedAnswers usedAnswers_;
     report::Report QuickRep1_;
     report::Report QuickRep2_;
 };

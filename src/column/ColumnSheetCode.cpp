@@ -90,20 +90,28 @@ const SheetCodeFields& columnCodeFields(ColumnPage page) {
 SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selection,
                                  const std::vector<std::string>& replies,
                                  std::uint64_t randomState) {
-    SheetCodeContent content;
-    content.window =
-        page == ColumnPage::Full ? SheetWindow::FullPageColumn : SheetWindow::HalfPageColumn;
-    content.choices = listChoiceFields(columnListCodes(), listChoicesOf(selection));
-    const ColumnKind& kind = kindOfChoices(content.choices);
+    const std::vector<int> choices = listChoiceFields(columnListCodes(), listChoicesOf(selection));
+    const ColumnKind& kind = kindOfChoices(choices);
+    std::vector<int> answers;
     for (std::size_t i = 0; i < kind.questions.size(); ++i) {
         const NumberQuestion& question = kind.questions[i];
         const std::string typed =
             i < replies.size() ? replies[i] : std::string(question.defaultText[page]);
-        content.answers.push_back(question.answerValue(typed, page));
+        answers.push_back(question.answerValue(typed, page));
     }
     if (!kind.yesNoQuestion.empty()) {
-        content.answers.push_back(yesReply(replies, kind.questions.size()) ? 1 : 0);
+        answers.push_back(yesReply(replies, kind.questions.size()) ? 1 : 0);
     }
+    return columnCodeOfAnswers(page, selection, answers, randomState);
+}
+
+SheetCodeContent columnCodeOfAnswers(ColumnPage page, const ColumnSelection& selection,
+                                     const std::vector<int>& answers, std::uint64_t randomState) {
+    SheetCodeContent content;
+    content.window =
+        page == ColumnPage::Full ? SheetWindow::FullPageColumn : SheetWindow::HalfPageColumn;
+    content.choices = listChoiceFields(columnListCodes(), listChoicesOf(selection));
+    content.answers = answers;
     content.randomState = randomState;
     refuseColumn(content);
     return content;

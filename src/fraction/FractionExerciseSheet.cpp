@@ -60,7 +60,7 @@ std::vector<report::Report> FractionExerciseSheet::keyPages() const {
 }
 
 SheetCoding<FractionExerciseSelection> fractionExerciseSheetCoding() {
-    return {.code = [](const FractionExerciseSelection& selection, const Replies&,
+    return {.code = [](const FractionExerciseSelection& selection, const UsedAnswers&,
                        std::uint64_t state) { return fractionExerciseSheetCode(selection, state); },
             .selection = fractionExerciseSelectionFromCode,
             .replies = nullptr};

@@ -39,7 +39,7 @@ std::vector<report::Report> FractionOperationSheet::keyPages() const {
 
 SheetCoding<FractionOperationSelection> fractionOperationSheetCoding() {
     return {
-        .code = [](const FractionOperationSelection& selection, const Replies&,
+        .code = [](const FractionOperationSelection& selection, const UsedAnswers&,
                    std::uint64_t state) { return fractionOperationSheetCode(selection, state); },
         .selection = fractionOperationSelectionFromCode,
         .replies = nullptr};

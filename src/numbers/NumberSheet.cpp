@@ -119,7 +119,7 @@ std::vector<report::Report> NumberSheet::keyPages() const {
 }
 
 SheetCoding<NumberSelection> numberSheetCoding() {
-    return {.code = [](const NumberSelection& selection, const Replies&,
+    return {.code = [](const NumberSelection& selection, const UsedAnswers&,
                        std::uint64_t state) { return numberSheetCode(selection, state); },
             .selection = numberSelectionFromCode,
             .replies = nullptr};

@@ -23,6 +23,7 @@ void SheetSession::prepareRecorded(Dialogs& dialogs, Random& random, const Sheet
     const std::uint64_t stateBefore = random.state();
     prepared_ = false;
     replies_.clear();
+    answers_.clear();
     code_.clear();
     prepare(recording, random);
     finish(stateBefore, recording.replies(), header);
@@ -41,9 +42,10 @@ void SheetSession::recordPrepared(std::uint64_t stateBefore, const Replies& repl
 void SheetSession::finish(std::uint64_t stateBefore, const Replies& replies,
                           const SheetHeaderTexts& header) {
     replies_ = replies;
+    answers_ = sheet_.answers();
     code_.clear();
     if (sheet_.code && writing_ == CodeWriting::Written) {
-        code_ = printed([&] { return sheet_.code(replies_, stateBefore); });
+        code_ = printed([&] { return sheet_.code(answers_, stateBefore); });
     }
     sheet_.applyHeader(header.teacher, header.date);
     prepared_ = true;

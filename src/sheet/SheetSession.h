@@ -19,6 +19,7 @@
 #include "sheet/PrintableSheet.h"
 #include "sheet/SheetCodeContent.h"
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,12 +29,22 @@
 
 using Replies = std::vector<std::string>;
 
+// The answers a sheet's preparation used, as numbers after their fallbacks (1 for Yes, 0 for
+// No), in the order asked: what its code holds of them. A sheet that asks nothing has none.
+using UsedAnswers = std::vector<int>;
+
+// A sheet that tells the answers its last preparation used.
+template <typename Sheet>
+concept TellsItsAnswers = requires(const Sheet& sheet) {
+    { sheet.usedAnswers() } -> std::same_as<UsedAnswers>;
+};
+
 // How a window's sheet and its code meet: the code's content of a preparation from the
-// selection, the replies to its questions and the random state before it; and, for a decoded
-// code, the selection and the replies that prepare the sheet again (no replies: it asks
-// nothing). A window without codes leaves them empty.
+// selection, the answers it used and the random state before it; and, for a decoded code, the
+// selection and the replies that prepare the sheet again (no replies: it asks nothing). A
+// window without codes leaves them empty.
 template <typename Selection> struct SheetCoding {
-    std::function<SheetCodeContent(const Selection&, const Replies&, std::uint64_t)> code = {};
+    std::function<SheetCodeContent(const Selection&, const UsedAnswers&, std::uint64_t)> code = {};
     std::function<Selection(const SheetCodeContent&)> selection = {};
     std::function<Replies(const SheetCodeContent&)> replies = {};
 };
@@ -54,6 +65,14 @@ struct PreparedSheet {
 
 // Whether a preparation's code is written (the command line's --kodsuz leaves it off).
 enum class CodeWriting { Written, Omitted };
+
+template <typename Sheet> UsedAnswers answersOf(const Sheet& sheet) {
+    if constexpr (TellsItsAnswers<Sheet>) {
+        return sheet.usedAnswers();
+    } else {
+        return {};
+    }
+}
 
 class SheetSession {
 public:
@@ -83,6 +102,8 @@ public:
     // codes are omitted, and for a sheet whose code cannot be written, which still prints.
     const std::string& code() const { return code_; }
     const Replies& replies() const { return replies_; }
+    // The answers the last preparation used, kept as values: what the code holds.
+    const UsedAnswers& answers() const { return answers_; }
 
     // The sheet's pages and its key's pages, without the code.
     std::vector<report::Report> pages() const { return sheet_.pages(); }
@@ -107,8 +128,10 @@ private:
         std::function<void(const std::string&, const std::string&)> applyHeader;
         std::function<std::vector<report::Report>()> pages;
         std::function<std::vector<report::Report>()> keyPages;
+        // The answers the last preparation used.
+        std::function<UsedAnswers()> answers;
         // The code of the last preparation; throws when it cannot be written.
-        std::function<SheetCodeContent(const Replies&, std::uint64_t)> code;
+        std::function<SheetCodeContent(const UsedAnswers&, std::uint64_t)> code;
         std::function<Replies(const SheetCodeContent&)> codeReplies;
         std::function<std::vector<PreparedSheet>(int, const Replies&, Random&,
                                                  const SheetHeaderTexts&,
@@ -126,6 +149,7 @@ private:
     CodeWriting writing_ = CodeWriting::Written;
     bool prepared_ = false;
     Replies replies_;
+    UsedAnswers answers_;
     std::string code_;
 };
 
@@ -152,9 +176,10 @@ SheetSession::SheetSession(Sheet& sheet, std::function<Selection()> selection,
     };
     sheet_.pages = [&sheet] { return sheet.pages(); };
     sheet_.keyPages = [&sheet] { return sheet.keyPages(); };
+    sheet_.answers = [&sheet] { return answersOf(sheet); };
     if (coding.code) {
-        sheet_.code = [last, code = coding.code](const Replies& replies, std::uint64_t state) {
-            return code(*last, replies, state);
+        sheet_.code = [last, code = coding.code](const UsedAnswers& answers, std::uint64_t state) {
+            return code(*last, answers, state);
         };
     }
     sheet_.codeReplies = coding.replies;
@@ -172,10 +197,11 @@ SheetSession::SheetSession(Sheet& sheet, std::function<Selection()> selection,
             const std::uint64_t state = random.state();
             copy.prepare(*last, answers, random);
             copy.applyHeader(header.teacher, header.date);
-            sheets.push_back({.pages = copy.pages(),
-                              .keyPages = copy.keyPages(),
-                              .code = code ? printed([&] { return code(*last, replies, state); })
-                                           : std::string()});
+            sheets.push_back(
+                {.pages = copy.pages(),
+                 .keyPages = copy.keyPages(),
+                 .code = code ? printed([&] { return code(*last, answersOf(copy), state); })
+                              : std::string()});
         }
         return sheets;
     };

@@ -33,7 +33,7 @@ void requirePrintableCount(const SideBySideKind& kind, const SideBySideInputs& i
 
 SheetCoding<SideBySideSelection> textSheetCoding() {
     return {.code =
-                [](const SideBySideSelection& selection, const Replies&, std::uint64_t state) {
+                [](const SideBySideSelection& selection, const UsedAnswers&, std::uint64_t state) {
                     return sideBySideSheetCode(selection.kind, selection.inputs, state);
                 },
             .selection =

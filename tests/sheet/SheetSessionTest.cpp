@@ -46,6 +46,7 @@ TEST(SheetSession, RecordsTheRepliesAndGivesTheCodeOfTheStateBefore) {
     s.session.prepare(dialogs, random, header);
     ASSERT_TRUE(s.session.prepared());
     EXPECT_EQ(s.session.replies(), Replies{"2"});
+    EXPECT_EQ(s.session.answers(), UsedAnswers{2});
     const SheetCodeContent content = decodeSheetCode(s.session.code());
     EXPECT_EQ(content.randomState, before);
     EXPECT_EQ(content.window, SheetWindow::HalfPageColumn);
@@ -54,6 +55,21 @@ TEST(SheetSession, RecordsTheRepliesAndGivesTheCodeOfTheStateBefore) {
     EXPECT_EQ(footerTextOf(s.session.pages().at(0)), "");
     EXPECT_EQ(footerTextOf(s.session.codedPages().at(0)), paperFooterText("", s.session.code()));
     EXPECT_EQ(footerTextOf(s.session.codedKeyPages().at(0)), paperFooterText("", s.session.code()));
+}
+
+// The code holds the answer the sheet drew with, after its fallback, not the text typed.
+TEST(SheetSession, TheCodeHoldsTheAnswersAsThePreparationUsedThem) {
+    ColumnSelection chosen{.operation = "Toplama", .kind = "Eldesiz Toplama"};
+    ColumnSheet sheet(ColumnPage::Full);
+    SheetSession session(sheet, std::function<ColumnSelection()>([&] { return chosen; }),
+                         columnSheetCoding(ColumnPage::Full));
+    Random random;
+    random.seed(2);
+    ScriptedDialogs dialogs({"7"});
+    session.prepare(dialogs, random, header);
+    EXPECT_EQ(session.replies(), Replies{"7"});
+    EXPECT_EQ(session.answers(), UsedAnswers{3});
+    EXPECT_EQ(decodeSheetCode(session.code()).answers, std::vector<int>{3});
 }
 
 TEST(SheetSession, AFailedPreparationLeavesNoCodeAndNoClassSet) {
@@ -119,7 +135,8 @@ TEST(SheetSession, ASheetWithoutACodeStillPrints) {
     ColumnSelection chosen{.operation = "Toplama", .kind = "Eldesiz Toplama"};
     ColumnSheet sheet(ColumnPage::Full);
     SheetCoding<ColumnSelection> failing = columnSheetCoding(ColumnPage::Full);
-    failing.code = [](const ColumnSelection&, const Replies&, std::uint64_t) -> SheetCodeContent {
+    failing.code = [](const ColumnSelection&, const UsedAnswers&,
+                      std::uint64_t) -> SheetCodeContent {
         throw std::invalid_argument("no code holds it");
     };
     SheetSession session(sheet, std::function<ColumnSelection()>([&] { return chosen; }), failing);
