@@ -2,18 +2,46 @@
 #include "registry/WindowRegistry.h"
 
 #include "column/ColumnLists.h"
+#include "column/ColumnSheet.h"
 #include "column/ColumnSheetCode.h"
 #include "fraction/FractionExerciseLists.h"
+#include "fraction/FractionExerciseSheet.h"
 #include "fraction/FractionExerciseSheetCode.h"
 #include "fraction/FractionOperationLists.h"
+#include "fraction/FractionOperationSheet.h"
 #include "fraction/FractionOperationSheetCode.h"
 #include "numbers/NumberExerciseLists.h"
+#include "numbers/NumberSheet.h"
 #include "numbers/NumberSheetCode.h"
 #include "sidebyside/SideBySideSheetCode.h"
+#include "sidebyside/TextSheet.h"
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
+
+template <typename Sheet, typename Selection>
+PreparedSheet opened(Sheet& sheet, SheetCoding<Selection> coding, const SheetCodeContent& content,
+                     const SheetHeaderTexts& header) {
+    SheetSession session(sheet, std::function<Selection()>([] { return Selection{}; }),
+                         std::move(coding));
+    session.openCode(content, header);
+    return {.pages = session.pages(), .keyPages = session.keyPages(), .code = session.code()};
+}
+
+template <ColumnPage page>
+PreparedSheet openColumn(const SheetCodeContent& content, const SheetHeaderTexts& header) {
+    ColumnSheet sheet(page);
+    return opened(sheet, columnSheetCoding(page), content, header);
+}
+
+template <typename Sheet, auto coding>
+PreparedSheet openSheet(const SheetCodeContent& content, const SheetHeaderTexts& header) {
+    Sheet sheet;
+    return opened(sheet, coding(), content, header);
+}
 
 const SheetCodeFields& fullPageCodeFields() {
     return columnCodeFields(ColumnPage::Full);
@@ -28,27 +56,33 @@ const std::array<WindowEntry, sheetWindowCount> entries = {{
     {.window = SheetWindow::FullPageColumn,
      .command = "tam-sayfa",
      .codeFields = fullPageCodeFields,
-     .lists = columnLists},
+     .lists = columnLists,
+     .openCode = openColumn<ColumnPage::Full>},
     {.window = SheetWindow::HalfPageColumn,
      .command = "yarim-sayfa",
      .codeFields = halfPageCodeFields,
-     .lists = columnLists},
+     .lists = columnLists,
+     .openCode = openColumn<ColumnPage::Half>},
     {.window = SheetWindow::SideBySide,
      .command = "yan-yana",
      .codeFields = sideBySideCodeFields,
-     .lists = nullptr},
+     .lists = nullptr,
+     .openCode = openSheet<TextSheet, textSheetCoding>},
     {.window = SheetWindow::FractionOperation,
      .command = "kesirler",
      .codeFields = fractionOperationCodeFields,
-     .lists = fractionOperationLists},
+     .lists = fractionOperationLists,
+     .openCode = openSheet<FractionOperationSheet, fractionOperationSheetCoding>},
     {.window = SheetWindow::FractionExercise,
      .command = "kesir-alistirmalari",
      .codeFields = fractionExerciseCodeFields,
-     .lists = fractionExerciseLists},
+     .lists = fractionExerciseLists,
+     .openCode = openSheet<FractionExerciseSheet, fractionExerciseSheetCoding>},
     {.window = SheetWindow::NumberExercise,
      .command = "sayi-alistirmalari",
      .codeFields = numberCodeFields,
-     .lists = numberExerciseLists},
+     .lists = numberExerciseLists,
+     .openCode = openSheet<NumberSheet, numberSheetCoding>},
 }};
 
 } // namespace

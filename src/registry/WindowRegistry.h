@@ -7,6 +7,7 @@
 
 #include "common/ListRules.h"
 #include "sheet/SheetCodeContent.h"
+#include "sheet/SheetSession.h"
 
 #include <array>
 #include <string_view>
@@ -17,6 +18,10 @@ struct WindowEntry {
     const SheetCodeFields& (*codeFields)() = nullptr;
     // The lists' rules; nullptr for the side-by-side window, whose rules are its kinds table.
     const WindowLists& (*lists)() = nullptr;
+    // How its sheet is made from a decoded code, without any window: the code's selection,
+    // answers and random state through the sheet session. Throws as the preparation would.
+    PreparedSheet (*openCode)(const SheetCodeContent& content,
+                              const SheetHeaderTexts& header) = nullptr;
 };
 
 // Every window, in the order of SheetWindow (the order codes number them and the help lists
