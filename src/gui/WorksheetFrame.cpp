@@ -184,6 +184,11 @@ void WorksheetFrame::openSheetCode(const SheetCodeContent& content) {
     }
 }
 
+const std::string& WorksheetFrame::sheetCode() const {
+    static const std::string none;
+    return session_ ? session_->code() : none;
+}
+
 SheetHeaderTexts WorksheetFrame::header() const {
     return {.teacher = teacherText(), .date = dateText()};
 }

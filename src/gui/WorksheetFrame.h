@@ -48,7 +48,7 @@ public:
 
     // The code of the sheet last prepared, as printed ("K7QX-…"); empty before a
     // preparation, after a failed one, and for a sheet without a code.
-    const std::string& sheetCode() const { return session_->code(); }
+    const std::string& sheetCode() const;
 
     // "Kodla aç" in this window: chooses the code's items in the lists as the teacher would,
     // prepares the code's sheet from its answers with a random source of its own in the code's

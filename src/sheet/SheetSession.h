@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,11 +78,10 @@ template <typename Sheet> UsedAnswers answersOf(const Sheet& sheet) {
 class SheetSession {
 public:
     // Drives `sheet`, which must outlive the session, prepared from what `selection` returns
-    // as each preparation starts.
+    // as each preparation starts. The sheet meets PrintableSheet for the selection.
     template <typename Sheet, typename Selection>
-    requires PrintableSheet<Sheet, Selection> SheetSession(Sheet& sheet,
-                                                           std::function<Selection()> selection,
-                                                           SheetCoding<Selection> coding = {});
+    SheetSession(Sheet& sheet, std::function<Selection()> selection,
+                 SheetCoding<Selection> coding = {});
 
     void setCodeWriting(CodeWriting writing) { writing_ = writing; }
 
@@ -154,9 +154,9 @@ private:
 };
 
 template <typename Sheet, typename Selection>
-requires PrintableSheet<Sheet, Selection>
 SheetSession::SheetSession(Sheet& sheet, std::function<Selection()> selection,
                            SheetCoding<Selection> coding) {
+    static_assert(PrintableSheet<Sheet, Selection>);
     // The selection of the last preparation, which gives its code and its class sets.
     auto last = std::make_shared<Selection>();
     sheet_.prepare = [&sheet, selection, last](Dialogs& dialogs, Random& random) {
@@ -167,6 +167,9 @@ SheetSession::SheetSession(Sheet& sheet, std::function<Selection()> selection,
     sheet_.takeSelection = [selection, last] { *last = selection(); };
     sheet_.prepareCoded = [&sheet, last, fromCode = coding.selection](
                               const SheetCodeContent& content, Dialogs& dialogs, Random& random) {
+        if (!fromCode) {
+            throw std::logic_error("a window without codes opens none");
+        }
         Selection chosen = fromCode(content);
         sheet.prepare(chosen, dialogs, random);
         *last = std::move(chosen);
