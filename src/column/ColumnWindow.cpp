@@ -2,7 +2,6 @@
 #include "column/ColumnWindow.h"
 
 #include "column/ColumnLists.h"
-#include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
@@ -33,8 +32,7 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
     connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(), columnSheetCoding(page));
+    attachListSheet(sheet_, ruledLists(), columnSheetCoding(page));
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
@@ -64,8 +62,4 @@ void ColumnWindow::ButtonYazdirClick() {
 
 std::vector<QComboBox*> ColumnWindow::ruledLists() const {
     return {ComboBox1, ComboBox2};
-}
-
-ColumnSelection ColumnWindow::selection() const {
-    return selectionOf<ColumnSelection>(currentTexts(ruledLists()));
 }

@@ -2,7 +2,6 @@
 #include "fraction/FractionExerciseWindow.h"
 
 #include "fraction/FractionExerciseLists.h"
-#include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
@@ -21,8 +20,7 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
     connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(), fractionExerciseSheetCoding());
+    attachListSheet(sheet_, ruledLists(), fractionExerciseSheetCoding());
     FormCreate();
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
@@ -56,8 +54,4 @@ void TFormKalemtasKesirAlistirma::ButtonKesirYazdirClick() {
 
 std::vector<QComboBox*> TFormKalemtasKesirAlistirma::ruledLists() const {
     return {ComboBox1, ComboBox2, ComboBox3};
-}
-
-FractionExerciseSelection TFormKalemtasKesirAlistirma::selection() const {
-    return selectionOf<FractionExerciseSelection>(currentTexts(ruledLists()));
 }

@@ -2,7 +2,6 @@
 #include "fraction/FractionOperationWindow.h"
 
 #include "fraction/FractionOperationLists.h"
-#include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
@@ -22,8 +21,7 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(), fractionOperationSheetCoding());
+    attachListSheet(sheet_, ruledLists(), fractionOperationSheetCoding());
     FormCreate();
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
@@ -61,8 +59,4 @@ void TFormKalemtasKesir::ButtonKesirYazdirClick() {
 
 std::vector<QComboBox*> TFormKalemtasKesir::ruledLists() const {
     return {ComboBox1, ComboBox2, ComboBox3};
-}
-
-FractionOperationSelection TFormKalemtasKesir::selection() const {
-    return selectionOf<FractionOperationSelection>(currentTexts(ruledLists()));
 }

@@ -10,6 +10,7 @@
 #include "common/ListRules.h"
 #include "common/ListSelection.h"
 #include "gui/AppContext.h"
+#include "gui/ListTexts.h"
 #include "gui/WindowLayout.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
@@ -86,6 +87,16 @@ protected:
         }
         session_ = std::make_unique<SheetSession>(
             sheet, std::function<Selection()>(std::move(selection)), std::move(coding));
+    }
+    // A window whose selection is its lists' texts: the sheet prepared from what the lists show
+    // as "Yeni Hazırla" is pressed.
+    template <typename Sheet, ListSelection Selection>
+    requires PrintableSheet<Sheet, Selection>
+    void attachListSheet(Sheet& sheet, std::vector<QComboBox*> lists,
+                         SheetCoding<Selection> coding) {
+        attachSheet(
+            sheet, [lists] { return selectionOf<Selection>(currentTexts(lists)); }, lists,
+            std::move(coding));
     }
     // How many print jobs "Yazdır" sends of the sheet, read when it is pressed; one unless
     // the window says otherwise.

@@ -23,9 +23,9 @@ TFormKalemtasSayilar::TFormKalemtasSayilar(AppContext& appContext, QWidget* pare
     connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(), numberSheetCoding());
-    setCopiesPerPrint([this] { return copyCount(selection()); });
+    attachListSheet(sheet_, ruledLists(), numberSheetCoding());
+    setCopiesPerPrint(
+        [this] { return copyCount(selectionOf<NumberSelection>(currentTexts(ruledLists()))); });
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
@@ -54,8 +54,4 @@ void TFormKalemtasSayilar::ButtonYazdirClick() {
 
 std::vector<QComboBox*> TFormKalemtasSayilar::ruledLists() const {
     return {ComboBox1, ComboBox3, ComboBox2, ComboBox4};
-}
-
-NumberSelection TFormKalemtasSayilar::selection() const {
-    return selectionOf<NumberSelection>(currentTexts(ruledLists()));
 }
