@@ -8,10 +8,6 @@
 
 #include <array>
 
-QWidget* KalemtasWindows::worksheet(SheetWindow window) const {
-    return (this->*appWindow(window).member).get();
-}
-
 KalemtasWindows createKalemtasWindows(AppContext& context) {
     KalemtasWindows w;
     w.FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);

@@ -8,7 +8,6 @@
 
 #include "app/LauncherWindow.h"
 #include "gui/AppContext.h"
-#include "sheet/SheetCodeContent.h"
 
 #include <memory>
 
@@ -23,9 +22,6 @@ struct KalemtasWindows {
     std::unique_ptr<QWidget> FormKalemtasAltAlta;
     std::unique_ptr<QWidget> FormKalemtasAltAltaTamSayfa;
     std::unique_ptr<QWidget> FormKalemtasEski;
-
-    // The window that prepares the sheets of `window`.
-    QWidget* worksheet(SheetWindow window) const;
 };
 
 // Creates every window hidden, in order, and hands the launcher and "Kodla aç" the worksheet
