@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PreviewSheets.h"
 
+#include "app/AppWindows.h"
+
 #include "gui/ReportPrinter.h"
-#include "gui/WindowFactories.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,29 +16,29 @@
 const std::vector<HeaviestSheet>& heaviestSheets() {
     static const std::vector<HeaviestSheet> sheets = {
         {"A4 columns",
-         createFullPageColumnWindow,
+         appWindow(SheetWindow::FullPageColumn).create,
          {{"ComboBox1", "Toplama"}, {"ComboBox2", "Eldeli sayılarla karışık"}},
          {"6"}},
         {"A5 columns",
-         createHalfPageColumnWindow,
+         appWindow(SheetWindow::HalfPageColumn).create,
          {{"ComboBox1", "Toplama"}, {"ComboBox2", "Eldeli sayılarla karışık"}},
          {"9"}},
         {"A5 division",
-         createHalfPageColumnWindow,
+         appWindow(SheetWindow::HalfPageColumn).create,
          {{"ComboBox1", "Bölme"}, {"ComboBox2", "İleri seviye bölme (3-4-5. sınıf)"}},
          {"9", "4", "evet"}},
         {"fractions",
-         createFractionOperationWindow,
+         appWindow(SheetWindow::FractionOperation).create,
          {{"ComboBox1", "Toplama"},
           {"ComboBox2", "Tam Sayılı Kesir"},
           {"ComboBox3", "Paydaları Farklı"}},
          {}},
         {"fraction exercises",
-         createFractionExerciseWindow,
+         appWindow(SheetWindow::FractionExercise).create,
          {{"ComboBox1", "Tam Kesre Çevirme"}},
          {}},
         {"numbers",
-         createNumberExerciseWindow,
+         appWindow(SheetWindow::NumberExercise).create,
          {{"ComboBox1", "Sayı Yazma"}, {"ComboBox3", "9"}},
          {}},
     };

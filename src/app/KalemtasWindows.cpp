@@ -1,41 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KalemtasWindows.h"
 
+#include "app/AppWindows.h"
 #include "app/OpenByCode.h"
-#include "gui/WindowFactories.h"
 
 #include <QWidget>
 
-namespace {
-
-// Closing a worksheet window hides it and never ends the program: only the launcher counts
-// when Qt decides that the last window has closed.
-std::unique_ptr<QWidget> worksheet(QWidget* window) {
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-    return std::unique_ptr<QWidget>(window);
-}
-
-} // namespace
+#include <array>
 
 KalemtasWindows createKalemtasWindows(AppContext& context) {
     KalemtasWindows w;
     w.FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);
-    w.FormKalemtasKesirAlistirma = worksheet(createFractionExerciseWindow(context));
-    w.FormKalemtasSayilar = worksheet(createNumberExerciseWindow(context));
-    w.FormKalemtasKesir = worksheet(createFractionOperationWindow(context));
-    w.FormKalemtasAltAlta = worksheet(createHalfPageColumnWindow(context));
-    w.FormKalemtasAltAltaTamSayfa = worksheet(createFullPageColumnWindow(context));
-    w.FormKalemtasEski = worksheet(createSideBySideWindow(context));
-    const WorksheetWindows worksheets{
-        .FormKalemtasKesirAlistirma = w.FormKalemtasKesirAlistirma.get(),
-        .FormKalemtasSayilar = w.FormKalemtasSayilar.get(),
-        .FormKalemtasKesir = w.FormKalemtasKesir.get(),
-        .FormKalemtasAltAlta = w.FormKalemtasAltAlta.get(),
-        .FormKalemtasAltAltaTamSayfa = w.FormKalemtasAltAltaTamSayfa.get(),
-        .FormKalemtasEski = w.FormKalemtasEski.get(),
+    std::array<QWidget*, sheetWindowCount> made{};
+    for (const AppWindow& row : appWindows()) {
+        QWidget* window = row.create(context);
+        // Closing a worksheet window hides it and never ends the program: only the launcher
+        // counts when Qt decides that the last window has closed.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        w.*row.member = std::unique_ptr<QWidget>(window);
+        made[static_cast<std::size_t>(row.window)] = window;
+    }
+    const auto worksheetOf = [made](SheetWindow window) {
+        return made[static_cast<std::size_t>(window)];
     };
-    w.FormKalemtasAna->setWorksheetWindows(worksheets);
-    // The previews' "Kodla aç" reaches every window, as the launcher's does.
-    context.openByCode = [&context, worksheets] { openByCode(context, worksheets); };
+    w.FormKalemtasAna->setWorksheets(worksheetOf);
+    // The launcher's and the previews' "Kodla aç" reach every window.
+    context.openByCode = [&context, worksheetOf] {
+        openByCode(context.dialogs, [worksheetOf](const SheetCodeContent& content) {
+            QWidget* window = worksheetOf(content.window);
+            bringToFront(window);
+            appWindow(content.window).openCode(*window, content);
+        });
+    };
     return w;
 }

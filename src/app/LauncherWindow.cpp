@@ -3,7 +3,6 @@
 
 #include "BuildInfo.h"
 #include "app/LauncherMessages.h"
-#include "app/OpenByCode.h"
 #include "app/ReleaseDate.h"
 #include "gui/AppFont.h"
 #include "gui/Keyboard.h"
@@ -89,27 +88,27 @@ void TFormKalemtasAna::closeEvent(QCloseEvent* event) {
 }
 
 void TFormKalemtasAna::Button1SinifClick() {
-    bringToFront(windows_.FormKalemtasAltAltaTamSayfa);
+    showWorksheet(SheetWindow::FullPageColumn);
 }
 
 void TFormKalemtasAna::ButtonSayilarClick() {
-    bringToFront(windows_.FormKalemtasSayilar);
+    showWorksheet(SheetWindow::NumberExercise);
 }
 
 void TFormKalemtasAna::ButtonKesirClick() {
-    bringToFront(windows_.FormKalemtasKesir);
+    showWorksheet(SheetWindow::FractionOperation);
 }
 
 void TFormKalemtasAna::ButtonKAlistirmaClick() {
-    bringToFront(windows_.FormKalemtasKesirAlistirma);
+    showWorksheet(SheetWindow::FractionExercise);
 }
 
 void TFormKalemtasAna::ButtonEskiClick() {
-    bringToFront(windows_.FormKalemtasEski);
+    showWorksheet(SheetWindow::SideBySide);
 }
 
 void TFormKalemtasAna::ButtonYeniClick() {
-    bringToFront(windows_.FormKalemtasAltAlta);
+    showWorksheet(SheetWindow::HalfPageColumn);
 }
 
 void TFormKalemtasAna::ButtonHakkindaClick() {
@@ -121,7 +120,15 @@ void TFormKalemtasAna::TiklaClick() {
 }
 
 void TFormKalemtasAna::ButtonKodlaAcClick() {
-    openByCode(context_, windows_);
+    if (context_.openByCode) {
+        context_.openByCode();
+    }
+}
+
+void TFormKalemtasAna::showWorksheet(SheetWindow window) {
+    if (worksheets_) {
+        bringToFront(worksheets_(window));
+    }
 }
 
 void bringToFront(QWidget* window) {

@@ -5,29 +5,27 @@
 #pragma once
 
 #include "gui/AppContext.h"
+#include "sheet/SheetCodeContent.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-// The worksheet windows the launcher's buttons show; they are created after the launcher.
-struct WorksheetWindows {
-    QWidget* FormKalemtasKesirAlistirma = nullptr;
-    QWidget* FormKalemtasSayilar = nullptr;
-    QWidget* FormKalemtasKesir = nullptr;
-    QWidget* FormKalemtasAltAlta = nullptr;
-    QWidget* FormKalemtasAltAltaTamSayfa = nullptr;
-    QWidget* FormKalemtasEski = nullptr;
-};
+// The worksheet window that prepares a window's sheets; the windows are created after the
+// launcher.
+using WorksheetOf = std::function<QWidget*(SheetWindow)>;
 
 class TFormKalemtasAna : public QWidget {
     Q_OBJECT
 public:
     explicit TFormKalemtasAna(AppContext& context, QWidget* parent = nullptr);
 
-    void setWorksheetWindows(const WorksheetWindows& windows) { windows_ = windows; }
+    void setWorksheets(WorksheetOf worksheets) { worksheets_ = std::move(worksheets); }
 
     QLabel* Panel1;
     QPushButton* Button1Sinif;
@@ -61,7 +59,10 @@ private:
     void connectButtons();
 
     AppContext& context_;
-    WorksheetWindows windows_;
+    // Shows the worksheet window of `window`, once the windows exist.
+    void showWorksheet(SheetWindow window);
+
+    WorksheetOf worksheets_;
 };
 
 // Shows a window without making it modal; one already open comes to the front unchanged.

@@ -2,42 +2,17 @@
 #include "app/OpenByCode.h"
 
 #include "common/SheetCodeText.h"
-#include "gui/WorksheetFrame.h"
+#include "registry/SheetCodeDescription.h"
 #include "sheet/SheetCode.h"
-#include "sheet/SheetCodeDescription.h"
-#include "sidebyside/SideBySideWindow.h"
 
-namespace {
-
-// The window that prepares the code's sheet.
-QWidget* windowOf(SheetWindow window, const WorksheetWindows& windows) {
-    switch (window) {
-    case SheetWindow::FullPageColumn:
-        return windows.FormKalemtasAltAltaTamSayfa;
-    case SheetWindow::HalfPageColumn:
-        return windows.FormKalemtasAltAlta;
-    case SheetWindow::FractionOperation:
-        return windows.FormKalemtasKesir;
-    case SheetWindow::FractionExercise:
-        return windows.FormKalemtasKesirAlistirma;
-    case SheetWindow::NumberExercise:
-        return windows.FormKalemtasSayilar;
-    case SheetWindow::SideBySide:
-        return windows.FormKalemtasEski;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void openByCode(AppContext& context, const WorksheetWindows& windows) {
-    const std::string typed = context.dialogs.InputBox("Kodla aç", "Kâğıt kodu:", "");
+void openByCode(Dialogs& dialogs, const OpenSheetCode& open) {
+    const std::string typed = dialogs.InputBox("Kodla aç", "Kâğıt kodu:", "");
     if (!typed.empty()) {
-        openTypedCode(typed, context.dialogs, windows);
+        openTypedCode(typed, dialogs, open);
     }
 }
 
-bool openTypedCode(const std::string& typed, Dialogs& dialogs, const WorksheetWindows& windows) {
+bool openTypedCode(const std::string& typed, Dialogs& dialogs, const OpenSheetCode& open) {
     SheetCodeContent content;
     try {
         content = decodeSheetCode(typed);
@@ -49,15 +24,6 @@ bool openTypedCode(const std::string& typed, Dialogs& dialogs, const WorksheetWi
     if (!dialogs.AskYesNo("Kodla aç", describeSheetCode(content) + "\n\n" + openCodeQuestion)) {
         return false;
     }
-    QWidget* window = windowOf(content.window, windows);
-    if (window == nullptr) {
-        return false;
-    }
-    bringToFront(window);
-    if (auto* frame = qobject_cast<WorksheetFrame*>(window)) {
-        frame->openSheetCode(content);
-    } else if (auto* sideBySide = qobject_cast<TFormKalemtasEski*>(window)) {
-        sideBySide->openSheetCode(content);
-    }
+    open(content);
     return true;
 }

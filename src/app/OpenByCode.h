@@ -5,12 +5,18 @@
 // choices in its lists and shows the very sheet and its key (No changes nothing).
 #pragma once
 
-#include "app/LauncherWindow.h"
-#include "gui/AppContext.h"
+#include "common/Dialogs.h"
+#include "sheet/SheetCodeContent.h"
+
+#include <functional>
+#include <string>
+
+// Shows the decoded code's sheet in its window.
+using OpenSheetCode = std::function<void(const SheetCodeContent&)>;
 
 // Asks for the code in an input box and opens it.
-void openByCode(AppContext& context, const WorksheetWindows& windows);
+void openByCode(Dialogs& dialogs, const OpenSheetCode& open);
 
 // Opens a typed code once the teacher confirms it; false when it opens nothing (having told
 // why, for a code that does not decode).
-bool openTypedCode(const std::string& typed, Dialogs& dialogs, const WorksheetWindows& windows);
+bool openTypedCode(const std::string& typed, Dialogs& dialogs, const OpenSheetCode& open);

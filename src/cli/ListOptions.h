@@ -5,6 +5,7 @@
 
 #include "cli/SheetCommand.h"
 #include "common/ListRules.h"
+#include "common/ListSelection.h"
 
 #include <vector>
 
@@ -17,5 +18,11 @@ std::vector<WindowOption> listOptions(const WindowLists& lists);
 // UsageError, naming the valid values, for a value the window does not offer, a choice it
 // needs and lacks, or a value for a list that the choices before it leave empty.
 ListChoices chooseLists(const WindowLists& lists, const OptionValues& values);
+
+// The selection of a window whose selection is its lists' texts, chosen as chooseLists does.
+template <typename Selection>
+Selection chooseSelection(const WindowLists& lists, const OptionValues& values) {
+    return selectionOf<Selection>(chooseLists(lists, values));
+}
 
 } // namespace cli

@@ -29,14 +29,6 @@ const std::string& OptionValues::value(const std::string& name) const {
     return empty;
 }
 
-const std::vector<WindowCommand>& windowCommands() {
-    static const std::vector<WindowCommand> commands = {
-        fullPageColumnCommand(),    halfPageColumnCommand(),   sideBySideCommand(),
-        fractionOperationCommand(), fractionExerciseCommand(), numberExerciseCommand(),
-    };
-    return commands;
-}
-
 namespace {
 
 const char* formatName(Format format) {

@@ -127,10 +127,10 @@ struct WindowCommand {
     std::function<CodedWindow(const SheetCodeContent&, const SheetHeader&)> openFromCode;
 };
 
-// The six windows, in the order of the help text.
+// The six windows, in the order of the window registry, which is that of the help text.
 const std::vector<WindowCommand>& windowCommands();
 
-// One factory per window, each in the file of its own subsystem.
+// One factory per window, each in the file of its own subsystem, named by the registry.
 WindowCommand fullPageColumnCommand();
 WindowCommand halfPageColumnCommand();
 WindowCommand sideBySideCommand();

@@ -10,6 +10,7 @@
 #include "column/ColumnTemplates.h"
 #include "common/Json.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 namespace cli {
 namespace {
@@ -18,7 +19,8 @@ class ColumnCliSheet : public WindowSheet<ColumnSheet, ColumnSelection> {
 public:
     ColumnCliSheet(std::string window, ColumnPage page, ColumnSelection selection,
                    SheetHeader header)
-        : WindowSheet(std::move(selection), std::move(header), page), window_(std::move(window)) {}
+        : WindowSheet(std::move(selection), std::move(header), columnSheetCoding(page), page),
+          window_(std::move(window)) {}
 
     JsonObject jsonObject() const override {
         std::vector<std::string> problems;
@@ -64,16 +66,11 @@ private:
     std::string window_;
 };
 
-// The operation and kind lists, as the window allows them to be chosen.
-ColumnSelection readSelection(const OptionValues& options) {
-    const ListChoices choices = chooseLists(columnLists(), options);
-    return {choices[0], choices[1]};
-}
-
 } // namespace
 
-WindowCommand columnCommand(ColumnPage page, const std::string& name,
-                            const std::string& description) {
+WindowCommand columnCommand(ColumnPage page, const std::string& description) {
+    const std::string name(sheetWindowName(page == ColumnPage::Full ? SheetWindow::FullPageColumn
+                                                                    : SheetWindow::HalfPageColumn));
     WindowCommand command;
     command.name = name;
     command.description = description;
@@ -81,7 +78,8 @@ WindowCommand columnCommand(ColumnPage page, const std::string& name,
     command.formats = {Format::Json, Format::Pdf};
     command.open = [page, name](const OptionValues& options,
                                 const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
-        return std::make_unique<ColumnCliSheet>(name, page, readSelection(options), header);
+        return std::make_unique<ColumnCliSheet>(
+            name, page, chooseSelection<ColumnSelection>(columnLists(), options), header);
     };
     command.openFromCode = [name](const SheetCodeContent& content, const SheetHeader& header) {
         return CodedWindow{
@@ -90,6 +88,14 @@ WindowCommand columnCommand(ColumnPage page, const std::string& name,
             .answers = columnRepliesFromCode(content)};
     };
     return command;
+}
+
+WindowCommand fullPageColumnCommand() {
+    return columnCommand(ColumnPage::Full, "tam sayfa (A4) alt alta işlemler");
+}
+
+WindowCommand halfPageColumnCommand() {
+    return columnCommand(ColumnPage::Half, "yarım sayfa (A5) alt alta işlemler");
 }
 
 } // namespace cli

@@ -8,7 +8,6 @@
 
 namespace cli {
 
-WindowCommand columnCommand(ColumnPage page, const std::string& name,
-                            const std::string& description);
+WindowCommand columnCommand(ColumnPage page, const std::string& description);
 
 } // namespace cli

@@ -9,7 +9,6 @@
 #include "common/Errors.h"
 #include "common/Text.h"
 #include "report/SheetFrame.h"
-#include "sheet/SheetCode.h"
 
 ColumnSheet::ColumnSheet(ColumnPage page)
     : page_(page), QuickRep1_(makeColumnTemplate(page)), QuickRep2_(makeDivisionTemplate(page)) {}
@@ -29,18 +28,22 @@ ColumnAnswers ColumnSheet::ask(const ColumnKind& kind, Dialogs& dialogs) const {
 }
 
 void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Random& random) {
-    printedCode_.clear();
     operation_ = selection.operation;
     for (int k = 1; k <= columnProblemCount; ++k) {
         ColumnProblems_[static_cast<std::size_t>(k)] = {};
     }
     lastRuleAndSign_.reset();
+    usedAnswers_.clear();
     prepared_ = selection;
     const ColumnKind* kind = findColumnKind(selection.operation, selection.kind);
     if (kind == nullptr) {
         return; // the window offers "Yeni Hazırla" only once a kind of the operation is chosen
     }
     const ColumnAnswers answers = ask(*kind, dialogs);
+    usedAnswers_ = answers.numbers;
+    if (!kind->yesNoQuestion.empty()) {
+        usedAnswers_.push_back(answers.yes ? 1 : 0);
+    }
     if (kind->refusal != nullptr) {
         if (const char* message = kind->refusal(answers)) {
             throw PreparationRefused(message);
@@ -106,28 +109,25 @@ report::Report ColumnSheet::sheetPage() const {
     return fittedColumnPage(FillColumnSheet(), page_);
 }
 
-report::Report ColumnSheet::withCode(report::Report page) const {
-    const bool division = operation_ == "Bölme";
-    return withSheetCode(std::move(page),
-                         division ? divisionTemplateKind(page_) : columnTemplateKind(page_),
-                         printedCode_);
-}
-
 std::vector<report::Report> ColumnSheet::pages() const {
-    return {withCode(sheetPage())};
+    return {sheetPage()};
 }
 
 // The key is laid out on the page as the pupils get it.
 std::vector<report::Report> ColumnSheet::keyPages() const {
     report::Report page = sheetPage();
     if (operation_ == "Bölme") {
-        return {withCode(divisionKeyPage(std::move(page), page_, ColumnProblems_))};
+        return {divisionKeyPage(std::move(page), page_, ColumnProblems_)};
     }
-    return {withCode(columnKeyPage(std::move(page), ColumnProblems_, columnOperation(operation_)))};
+    return {columnKeyPage(std::move(page), ColumnProblems_, columnOperation(operation_))};
 }
 
-std::string ColumnSheet::codeFor(const ColumnSelection& selection,
-                                 const std::vector<std::string>& replies,
-                                 std::uint64_t randomStateBefore) const {
-    return encodeSheetCode(columnSheetCode(page_, selection, replies, randomStateBefore));
+SheetCoding<ColumnSelection> columnSheetCoding(ColumnPage page) {
+    return {.code =
+                [page](const ColumnSelection& selection, const UsedAnswers& answers,
+                       std::uint64_t state) {
+                    return columnCodeOfAnswers(page, selection, answers, state);
+                },
+            .selection = columnSelectionFromCode,
+            .replies = columnRepliesFromCode};
 }

@@ -9,10 +9,13 @@
 #include "column/ColumnKinds.h"
 #include "column/ColumnProblems.h"
 #include "common/Dialogs.h"
+#include "common/ListSelection.h"
 #include "common/Random.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
+#include "sheet/SheetSession.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +26,9 @@
 struct ColumnSelection {
     std::string operation; // ComboBox1
     std::string kind;      // ComboBox2
+};
+template <> struct SelectionLists<ColumnSelection> {
+    static constexpr std::array members{&ColumnSelection::operation, &ColumnSelection::kind};
 };
 
 // What a preparation passed to SetRuleAndSign.
@@ -60,14 +66,10 @@ public:
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
-    // The printed sheet code of the preparation just made from the selection, with the replies
-    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
-    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
-    std::string codeFor(const ColumnSelection& selection, const std::vector<std::string>& replies,
-                        std::uint64_t randomStateBefore) const;
-    // The code that pages() and keyPages() print in the footer ribbon; empty: none. Every
-    // preparation clears it, so that a new sheet never shows the code of the one before.
-    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
+
+    // The numbers the last preparation used after their fallbacks, then 1 or 0 for its Yes/No
+    // question where the kind asks one; none before a preparation that asked.
+    UsedAnswers usedAnswers() const { return usedAnswers_; }
 
     ColumnPage page() const { return page_; }
     const ColumnProblems& problems() const { return ColumnProblems_; }
@@ -80,18 +82,20 @@ public:
 
 private:
     ColumnAnswers ask(const ColumnKind& kind, Dialogs& dialogs) const;
-    // The page of the last prepared operation, filled, without the code.
+    // The page of the last prepared operation, filled.
     report::Report sheetPage() const;
-    report::Report withCode(report::Report page) const;
 
     ColumnPage page_;
     std::string operation_;    // ComboBox1 at the last preparation
     ColumnSelection prepared_; // the kind of the sheet, for its title
     ColumnProblems ColumnProblems_;
     std::optional<RuleAndSign> lastRuleAndSign_;
+    UsedAnswers usedAnswers_;
     report::Report QuickRep1_;
     report::Report QuickRep2_;
-    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<ColumnSheet, ColumnSelection>);
+
+// How the window's sheet and its code meet (ColumnSheetCode).
+SheetCoding<ColumnSelection> columnSheetCoding(ColumnPage page);

@@ -105,22 +105,30 @@ const SheetCodeFields& columnCodeFields(ColumnPage page) {
 SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selection,
                                  const std::vector<std::string>& replies,
                                  std::uint64_t randomState) {
-    SheetCodeContent content;
-    content.window =
-        page == ColumnPage::Full ? SheetWindow::FullPageColumn : SheetWindow::HalfPageColumn;
-    content.choices = listChoiceFields(columnListCodes(), {selection.operation, selection.kind});
-    const ColumnKind& kind = kindOfChoices(columnKinds(), content.choices);
+    const std::vector<int> choices = listChoiceFields(columnListCodes(), listChoicesOf(selection));
+    const ColumnKind& kind = kindOfChoices(columnKinds(), choices);
+    std::vector<int> answers;
     for (std::size_t i = 0; i < kind.questions.size(); ++i) {
         const NumberQuestion& question = kind.questions[i];
         const std::string typed =
             i < replies.size() ? replies[i] : std::string(question.defaultText[page]);
-        content.answers.push_back(question.answerValue(typed, page));
+        answers.push_back(question.answerValue(typed, page));
     }
     if (!kind.yesNoQuestion.empty()) {
-        content.answers.push_back(yesReply(replies, kind.questions.size()) ? 1 : 0);
+        answers.push_back(yesReply(replies, kind.questions.size()) ? 1 : 0);
     }
+    return columnCodeOfAnswers(page, selection, answers, randomState);
+}
+
+SheetCodeContent columnCodeOfAnswers(ColumnPage page, const ColumnSelection& selection,
+                                     const std::vector<int>& answers, std::uint64_t randomState) {
+    SheetCodeContent content;
+    content.window =
+        page == ColumnPage::Full ? SheetWindow::FullPageColumn : SheetWindow::HalfPageColumn;
+    content.choices = listChoiceFields(columnListCodes(), listChoicesOf(selection));
+    content.answers = answers;
     content.randomState = randomState;
-    refuseColumn(kind, content);
+    refuseColumn(kindOfChoices(columnKinds(), content.choices), content);
     return content;
 }
 
@@ -129,8 +137,7 @@ ColumnPage columnPageFromCode(const SheetCodeContent& content) {
 }
 
 ColumnSelection columnSelectionFromCode(const SheetCodeContent& content) {
-    const ListChoices texts = listChoiceTexts(columnListCodes(), content.choices);
-    return {.operation = texts.at(0), .kind = texts.at(1)};
+    return selectionOf<ColumnSelection>(listChoiceTexts(columnListCodes(), content.choices));
 }
 
 std::vector<std::string> columnRepliesFromCode(const SheetCodeContent& content) {

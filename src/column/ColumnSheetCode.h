@@ -31,3 +31,8 @@ SheetCodeContent columnSheetCode(ColumnPage page, const ColumnSelection& selecti
 ColumnPage columnPageFromCode(const SheetCodeContent& content);
 ColumnSelection columnSelectionFromCode(const SheetCodeContent& content);
 std::vector<std::string> columnRepliesFromCode(const SheetCodeContent& content);
+
+// The content from the answers as the preparation used them (ColumnSheet::usedAnswers), with
+// nothing to convert; a selection or answers the window cannot prepare throw SheetCodeError.
+SheetCodeContent columnCodeOfAnswers(ColumnPage page, const ColumnSelection& selection,
+                                     const std::vector<int>& answers, std::uint64_t randomState);

@@ -2,8 +2,6 @@
 #include "column/ColumnWindow.h"
 
 #include "column/ColumnLists.h"
-#include "column/ColumnSheetCode.h"
-#include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
@@ -29,20 +27,12 @@ ColumnWindow::ColumnWindow(ColumnPage page, AppContext& appContext, QWidget* par
                         QStringLiteral("Label2"));
     openLists(rules, ruledLists());
 
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code =
-             [page](const ColumnSelection& chosen, const Replies& replies, std::uint64_t state) {
-                 return columnSheetCode(page, chosen, replies, state);
-             },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const ColumnSelection chosen = columnSelectionFromCode(content);
-                 return ListChoices{chosen.operation, chosen.kind};
-             },
-         .replies = columnRepliesFromCode});
+    attachListSheet(sheet_, ruledLists(), columnSheetCoding(page));
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
@@ -72,8 +62,4 @@ void ColumnWindow::ButtonYazdirClick() {
 
 std::vector<QComboBox*> ColumnWindow::ruledLists() const {
     return {ComboBox1, ComboBox2};
-}
-
-ColumnSelection ColumnWindow::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox2)};
 }

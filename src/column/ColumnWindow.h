@@ -32,7 +32,6 @@ public:
 private:
     // The lists in the order of their rules.
     std::vector<QComboBox*> ruledLists() const;
-    ColumnSelection selection() const;
 
     ColumnSheet sheet_;
 };

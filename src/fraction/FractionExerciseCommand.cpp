@@ -9,16 +9,18 @@
 #include "fraction/FractionExerciseSheet.h"
 #include "fraction/FractionExerciseSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 namespace cli {
 namespace {
 
-constexpr const char* windowName = "kesir-alistirmalari";
+const std::string windowName(sheetWindowName(SheetWindow::FractionExercise));
 
 class FractionExerciseCliSheet
     : public WindowSheet<FractionExerciseSheet, FractionExerciseSelection> {
 public:
-    using WindowSheet::WindowSheet;
+    FractionExerciseCliSheet(FractionExerciseSelection selection, SheetHeader header)
+        : WindowSheet(std::move(selection), std::move(header), fractionExerciseSheetCoding()) {}
 
     JsonObject jsonObject() const override {
         std::vector<std::string> problems;
@@ -55,13 +57,6 @@ public:
     }
 };
 
-// The three lists, as the window allows them to be chosen: for the two conversion kinds the
-// fraction kind list stays empty and greyed, so a fraction kind given with them is refused.
-FractionExerciseSelection readSelection(const OptionValues& options) {
-    const ListChoices choices = chooseLists(fractionExerciseLists(), options);
-    return {choices[0], choices[1], choices[2]};
-}
-
 } // namespace
 
 WindowCommand fractionExerciseCommand() {
@@ -72,7 +67,8 @@ WindowCommand fractionExerciseCommand() {
     command.formats = {Format::Json, Format::Pdf};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
-        return std::make_unique<FractionExerciseCliSheet>(readSelection(options), header);
+        return std::make_unique<FractionExerciseCliSheet>(
+            chooseSelection<FractionExerciseSelection>(fractionExerciseLists(), options), header);
     };
     command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
         return CodedWindow{.window = std::make_unique<FractionExerciseCliSheet>(

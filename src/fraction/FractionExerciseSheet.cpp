@@ -6,7 +6,6 @@
 #include "fraction/FractionExerciseSheetCode.h"
 #include "fraction/FractionExerciseTemplate.h"
 #include "report/SheetFrame.h"
-#include "sheet/SheetCode.h"
 
 #include <stdexcept>
 
@@ -14,7 +13,6 @@ FractionExerciseSheet::FractionExerciseSheet() : page_(makeFractionExerciseTempl
 
 void FractionExerciseSheet::prepare(const FractionExerciseSelection& selection, Dialogs&,
                                     Random& random) {
-    printedCode_.clear();
     const ExerciseKind* kind = exerciseKindFromText(selection.exerciseKind);
     if (kind == nullptr) {
         throw std::invalid_argument("no exercise kind '" + selection.exerciseKind + "'");
@@ -54,16 +52,16 @@ int FractionExerciseSheet::columns() const {
 }
 
 std::vector<report::Report> FractionExerciseSheet::pages() const {
-    return {withSheetCode(page_, TemplateKind::Fraction, printedCode_)};
+    return {page_};
 }
 
 std::vector<report::Report> FractionExerciseSheet::keyPages() const {
-    return {withSheetCode(fractionExerciseKeyPage(page_, problems_, exerciseKind_),
-                          TemplateKind::Fraction, printedCode_)};
+    return {fractionExerciseKeyPage(page_, problems_, exerciseKind_)};
 }
 
-std::string FractionExerciseSheet::codeFor(const FractionExerciseSelection& selection,
-                                           const std::vector<std::string>&,
-                                           std::uint64_t randomStateBefore) const {
-    return encodeSheetCode(fractionExerciseSheetCode(selection, randomStateBefore));
+SheetCoding<FractionExerciseSelection> fractionExerciseSheetCoding() {
+    return {.code = [](const FractionExerciseSelection& selection, const UsedAnswers&,
+                       std::uint64_t state) { return fractionExerciseSheetCode(selection, state); },
+            .selection = fractionExerciseSelectionFromCode,
+            .replies = nullptr};
 }

@@ -5,11 +5,14 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "common/ListSelection.h"
 #include "common/Random.h"
 #include "fraction/FractionExerciseProblems.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
+#include "sheet/SheetSession.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +23,11 @@ struct FractionExerciseSelection {
     std::string exerciseKind; // ComboBox1
     std::string fractionKind; // ComboBox2; empty for the conversion kinds
     std::string columns;      // ComboBox3
+};
+template <> struct SelectionLists<FractionExerciseSelection> {
+    static constexpr std::array members{&FractionExerciseSelection::exerciseKind,
+                                        &FractionExerciseSelection::fractionKind,
+                                        &FractionExerciseSelection::columns};
 };
 
 class FractionExerciseSheet {
@@ -41,15 +49,6 @@ public:
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
-    // The printed sheet code of the preparation just made from the selection, with the replies
-    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
-    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
-    std::string codeFor(const FractionExerciseSelection& selection,
-                        const std::vector<std::string>& replies,
-                        std::uint64_t randomStateBefore) const;
-    // The code that pages() and keyPages() print in the footer ribbon; empty: none. Every
-    // preparation clears it, so that a new sheet never shows the code of the one before.
-    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
     std::string title() const;
     int columns() const;
 
@@ -58,7 +57,9 @@ private:
     ExerciseProblems problems_;
     std::string exerciseKind_; // as the kind list names it; the key reads the problems by it
     report::Report page_;
-    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<FractionExerciseSheet, FractionExerciseSelection>);
+
+// How the window's sheet and its code meet (FractionExerciseSheetCode); it asks nothing.
+SheetCoding<FractionExerciseSelection> fractionExerciseSheetCoding();

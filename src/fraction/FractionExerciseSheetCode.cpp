@@ -24,13 +24,11 @@ const SheetCodeFields& fractionExerciseCodeFields() {
 SheetCodeContent fractionExerciseSheetCode(const FractionExerciseSelection& selection,
                                            std::uint64_t randomState) {
     return {.window = SheetWindow::FractionExercise,
-            .choices = listChoiceFields(
-                listCodes(), {selection.exerciseKind, selection.fractionKind, selection.columns}),
+            .choices = listChoiceFields(listCodes(), listChoicesOf(selection)),
             .answers = {},
             .randomState = randomState};
 }
 
 FractionExerciseSelection fractionExerciseSelectionFromCode(const SheetCodeContent& content) {
-    const ListChoices texts = listChoiceTexts(listCodes(), content.choices);
-    return {.exerciseKind = texts.at(0), .fractionKind = texts.at(1), .columns = texts.at(2)};
+    return selectionOf<FractionExerciseSelection>(listChoiceTexts(listCodes(), content.choices));
 }

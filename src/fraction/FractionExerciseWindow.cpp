@@ -2,8 +2,6 @@
 #include "fraction/FractionExerciseWindow.h"
 
 #include "fraction/FractionExerciseLists.h"
-#include "fraction/FractionExerciseSheetCode.h"
-#include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
@@ -17,18 +15,12 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
     ComboBox2 = addList(listName(rules[1]), listCaption(rules[1]), {64, 72, 120, 21}, {8, 76});
     ComboBox3 = addList(listName(rules[2]), listCaption(rules[2]), {64, 96, 121, 21}, {8, 100});
 
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code = [](const FractionExerciseSelection& chosen, const Replies&,
-                    std::uint64_t state) { return fractionExerciseSheetCode(chosen, state); },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const auto chosen = fractionExerciseSelectionFromCode(content);
-                 return ListChoices{chosen.exerciseKind, chosen.fractionKind, chosen.columns};
-             },
-         .replies = nullptr});
+    attachListSheet(sheet_, ruledLists(), fractionExerciseSheetCoding());
     FormCreate();
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
@@ -62,8 +54,4 @@ void TFormKalemtasKesirAlistirma::ButtonKesirYazdirClick() {
 
 std::vector<QComboBox*> TFormKalemtasKesirAlistirma::ruledLists() const {
     return {ComboBox1, ComboBox2, ComboBox3};
-}
-
-FractionExerciseSelection TFormKalemtasKesirAlistirma::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox2), currentText(ComboBox3)};
 }

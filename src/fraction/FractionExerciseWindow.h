@@ -32,7 +32,6 @@ private:
     void FormCreate();
     // The lists in the order of their rules.
     std::vector<QComboBox*> ruledLists() const;
-    FractionExerciseSelection selection() const;
 
     FractionExerciseSheet sheet_;
 };

@@ -9,18 +9,20 @@
 #include "fraction/FractionOperationSheet.h"
 #include "fraction/FractionOperationSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 #include <utility>
 
 namespace cli {
 namespace {
 
-constexpr const char* windowName = "kesirler";
+const std::string windowName(sheetWindowName(SheetWindow::FractionOperation));
 
 class FractionOperationCliSheet
     : public WindowSheet<FractionOperationSheet, FractionOperationSelection> {
 public:
-    using WindowSheet::WindowSheet;
+    FractionOperationCliSheet(FractionOperationSelection selection, SheetHeader header)
+        : WindowSheet(std::move(selection), std::move(header), fractionOperationSheetCoding()) {}
 
     JsonObject jsonObject() const override {
         std::vector<std::string> problems;
@@ -55,13 +57,6 @@ public:
     }
 };
 
-// The three lists, as the window allows them to be chosen: for "Çarpma" and "Bölme" the
-// denominator list stays empty and greyed, so a rule given with them is refused.
-FractionOperationSelection readSelection(const OptionValues& options) {
-    const ListChoices choices = chooseLists(fractionOperationLists(), options);
-    return {choices[0], choices[1], choices[2]};
-}
-
 } // namespace
 
 WindowCommand fractionOperationCommand() {
@@ -72,7 +67,8 @@ WindowCommand fractionOperationCommand() {
     command.formats = {Format::Json, Format::Pdf};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
-        return std::make_unique<FractionOperationCliSheet>(readSelection(options), header);
+        return std::make_unique<FractionOperationCliSheet>(
+            chooseSelection<FractionOperationSelection>(fractionOperationLists(), options), header);
     };
     command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
         return CodedWindow{.window = std::make_unique<FractionOperationCliSheet>(

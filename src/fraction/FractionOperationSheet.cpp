@@ -6,13 +6,11 @@
 #include "fraction/FractionOperationPage.h"
 #include "fraction/FractionOperationSheetCode.h"
 #include "report/SheetFrame.h"
-#include "sheet/SheetCode.h"
 
 FractionOperationSheet::FractionOperationSheet() : page_(makeFractionOperationPage()) {}
 
 void FractionOperationSheet::prepare(const FractionOperationSelection& selection, Dialogs&,
                                      Random& random) {
-    printedCode_.clear();
     FractionProblems.fill(FractionProblem{});
     prepared_ = selection;
     if (const FractionOperationGenerator* generator = findFractionOperationGenerator(
@@ -32,16 +30,17 @@ void FractionOperationSheet::applyHeader(const std::string& teacherName,
 }
 
 std::vector<report::Report> FractionOperationSheet::pages() const {
-    return {withSheetCode(page_, TemplateKind::Fraction, printedCode_)};
+    return {page_};
 }
 
 std::vector<report::Report> FractionOperationSheet::keyPages() const {
-    return {withSheetCode(fractionOperationKeyPage(page_, FractionProblems), TemplateKind::Fraction,
-                          printedCode_)};
+    return {fractionOperationKeyPage(page_, FractionProblems)};
 }
 
-std::string FractionOperationSheet::codeFor(const FractionOperationSelection& selection,
-                                            const std::vector<std::string>&,
-                                            std::uint64_t randomStateBefore) const {
-    return encodeSheetCode(fractionOperationSheetCode(selection, randomStateBefore));
+SheetCoding<FractionOperationSelection> fractionOperationSheetCoding() {
+    return {
+        .code = [](const FractionOperationSelection& selection, const UsedAnswers&,
+                   std::uint64_t state) { return fractionOperationSheetCode(selection, state); },
+        .selection = fractionOperationSelectionFromCode,
+        .replies = nullptr};
 }

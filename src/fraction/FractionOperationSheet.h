@@ -5,11 +5,14 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "common/ListSelection.h"
 #include "common/Random.h"
 #include "fraction/FractionOperationProblems.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
+#include "sheet/SheetSession.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +23,11 @@ struct FractionOperationSelection {
     std::string operation;
     std::string kind;
     std::string denominators;
+};
+template <> struct SelectionLists<FractionOperationSelection> {
+    static constexpr std::array members{&FractionOperationSelection::operation,
+                                        &FractionOperationSelection::kind,
+                                        &FractionOperationSelection::denominators};
 };
 
 class FractionOperationSheet {
@@ -40,21 +48,14 @@ public:
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
-    // The printed sheet code of the preparation just made from the selection, with the replies
-    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
-    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
-    std::string codeFor(const FractionOperationSelection& selection,
-                        const std::vector<std::string>& replies,
-                        std::uint64_t randomStateBefore) const;
-    // The code that pages() and keyPages() print in the footer ribbon; empty: none. Every
-    // preparation clears it, so that a new sheet never shows the code of the one before.
-    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 
 private:
     FractionOperationSelection prepared_; // the kind of the sheet, for its title
     FractionProblemTable FractionProblems;
     report::Report page_;
-    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<FractionOperationSheet, FractionOperationSelection>);
+
+// How the window's sheet and its code meet (FractionOperationSheetCode); it asks nothing.
+SheetCoding<FractionOperationSelection> fractionOperationSheetCoding();

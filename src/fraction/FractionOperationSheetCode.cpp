@@ -23,13 +23,11 @@ const SheetCodeFields& fractionOperationCodeFields() {
 SheetCodeContent fractionOperationSheetCode(const FractionOperationSelection& selection,
                                             std::uint64_t randomState) {
     return {.window = SheetWindow::FractionOperation,
-            .choices = listChoiceFields(
-                listCodes(), {selection.operation, selection.kind, selection.denominators}),
+            .choices = listChoiceFields(listCodes(), listChoicesOf(selection)),
             .answers = {},
             .randomState = randomState};
 }
 
 FractionOperationSelection fractionOperationSelectionFromCode(const SheetCodeContent& content) {
-    const ListChoices texts = listChoiceTexts(listCodes(), content.choices);
-    return {.operation = texts.at(0), .kind = texts.at(1), .denominators = texts.at(2)};
+    return selectionOf<FractionOperationSelection>(listChoiceTexts(listCodes(), content.choices));
 }

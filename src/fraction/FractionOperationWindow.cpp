@@ -2,8 +2,6 @@
 #include "fraction/FractionOperationWindow.h"
 
 #include "fraction/FractionOperationLists.h"
-#include "fraction/FractionOperationSheetCode.h"
-#include "gui/ListTexts.h"
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 
@@ -17,19 +15,13 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
     ComboBox2 = addList(listName(rules[1]), listCaption(rules[1]), {64, 72, 120, 21}, {8, 76});
     ComboBox3 = addList(listName(rules[2]), listCaption(rules[2]), {64, 96, 121, 21}, {8, 100});
 
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code = [](const FractionOperationSelection& chosen, const Replies&,
-                    std::uint64_t state) { return fractionOperationSheetCode(chosen, state); },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const auto chosen = fractionOperationSelectionFromCode(content);
-                 return ListChoices{chosen.operation, chosen.kind, chosen.denominators};
-             },
-         .replies = nullptr});
+    attachListSheet(sheet_, ruledLists(), fractionOperationSheetCoding());
     FormCreate();
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
@@ -67,8 +59,4 @@ void TFormKalemtasKesir::ButtonKesirYazdirClick() {
 
 std::vector<QComboBox*> TFormKalemtasKesir::ruledLists() const {
     return {ComboBox1, ComboBox2, ComboBox3};
-}
-
-FractionOperationSelection TFormKalemtasKesir::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox2), currentText(ComboBox3)};
 }

@@ -33,7 +33,6 @@ private:
     void FormCreate();
     // The lists in the order of their rules.
     std::vector<QComboBox*> ruledLists() const;
-    FractionOperationSelection selection() const;
 
     FractionOperationSheet sheet_;
 };

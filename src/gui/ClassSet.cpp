@@ -3,17 +3,17 @@
 
 #include "common/Errors.h"
 #include "common/Text.h"
-#include "gui/PaperFooter.h"
+#include "sheet/PaperFooter.h"
 
 namespace {
 
 // The sheets' pages or their keys, numbered, moved to the end of both sets: with the code and
 // without it.
 void addNumbered(report::PageSet& withCode, report::PageSet& withoutCode,
-                 std::vector<ClassSetSheet>& sheets, bool keys) {
+                 std::vector<PreparedSheet>& sheets, bool keys) {
     const int count = static_cast<int>(sheets.size());
     for (int i = 0; i < count; ++i) {
-        ClassSetSheet& sheet = sheets[static_cast<std::size_t>(i)];
+        PreparedSheet& sheet = sheets[static_cast<std::size_t>(i)];
         const std::string number = classSetNumber(i + 1, count);
         std::vector<report::Report>& pages = keys ? sheet.keyPages : sheet.pages;
         for (report::Report& page : pages) {
@@ -46,7 +46,7 @@ std::optional<int> askClassSetSize(Dialogs& dialogs) {
     return std::nullopt;
 }
 
-report::SheetPreview classSetPreview(std::vector<ClassSetSheet> sheets) {
+report::SheetPreview classSetPreview(std::vector<PreparedSheet> sheets) {
     report::SheetPreview preview;
     report::PageSet withoutCode;
     addNumbered(preview.withCode, withoutCode, sheets, false);

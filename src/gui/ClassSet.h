@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "gui/SheetPreview.h"
 #include "report/Report.h"
+#include "sheet/SheetSession.h"
 
 #include <optional>
 #include <string>
@@ -14,17 +15,10 @@
 
 inline constexpr int largestClassSet = 60;
 
-// One sheet of the set as prepared, before it is numbered.
-struct ClassSetSheet {
-    std::vector<report::Report> pages;
-    std::vector<report::Report> keyPages;
-    std::string code; // empty when the sheet has no code
-};
-
 // Asks how many sheets; none when the teacher cancels (an empty box) or after telling that
 // the number must be 1 to 60.
 std::optional<int> askClassSetSize(Dialogs& dialogs);
 
 // Every sheet's pages, then every sheet's key pages, each numbered; with and without the codes.
 // The sheets' pages are moved into the preview, so that a large set is held at most twice.
-report::SheetPreview classSetPreview(std::vector<ClassSetSheet> sheets);
+report::SheetPreview classSetPreview(std::vector<PreparedSheet> sheets);

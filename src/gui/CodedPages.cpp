@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/CodedPages.h"
 
-#include "gui/PaperFooter.h"
 #include "gui/PaperSettings.h"
+#include "sheet/PaperFooter.h"
 
 report::SheetPreview codedPreview(const report::PageSet& pages, const std::string& code) {
     report::SheetPreview preview;
@@ -24,8 +24,5 @@ void openAsRemembered(report::SheetPreview& preview) {
 
 std::vector<report::Report> pagesToPrint(std::vector<report::Report> pages,
                                          const std::string& code) {
-    if (showSheetCode()) {
-        putFooterText(pages, paperFooterText("", code));
-    }
-    return pages;
+    return showSheetCode() ? pagesWithCode(std::move(pages), code) : pages;
 }

@@ -20,3 +20,11 @@ void refillList(QComboBox* list, const std::vector<std::string>& texts) {
 std::string currentText(const QComboBox* list) {
     return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
 }
+
+std::vector<std::string> currentTexts(const std::vector<QComboBox*>& lists) {
+    std::vector<std::string> texts;
+    for (const QComboBox* list : lists) {
+        texts.push_back(currentText(list));
+    }
+    return texts;
+}

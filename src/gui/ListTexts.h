@@ -17,3 +17,5 @@ void refillList(QComboBox* list, const std::vector<std::string>& texts);
 
 // The chosen item's text, or the empty text when nothing is chosen.
 std::string currentText(const QComboBox* list);
+// Each list's chosen text, in the lists' order.
+std::vector<std::string> currentTexts(const std::vector<QComboBox*>& lists);

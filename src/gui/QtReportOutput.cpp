@@ -9,25 +9,12 @@ namespace report {
 
 QtReportOutput::QtReportOutput(ReportPrinter printer) : printer_(std::move(printer)) {}
 
-void QtReportOutput::Preview(const Report& page) {
-    PreviewSheet({page}, {});
-}
-
-void QtReportOutput::PreviewSheet(const std::vector<Report>& pages,
-                                  const std::vector<Report>& keyPages) {
-    PreviewPrepared(SheetPreview{.withCode = {pages, keyPages}});
-}
-
 void QtReportOutput::PreviewPrepared(SheetPreview preview) {
     PreviewWindow window(std::move(preview), printer_);
     QEventLoop loop;
     QObject::connect(&window, &PreviewWindow::closed, &loop, &QEventLoop::quit);
     window.show();
     loop.exec();
-}
-
-void QtReportOutput::Print(const Report& page, int copies) {
-    PrintPages({page}, copies);
 }
 
 void QtReportOutput::PrintPages(const std::vector<Report>& pages, int copies) {

@@ -15,15 +15,10 @@ public:
     QtReportOutput() = default;
     explicit QtReportOutput(ReportPrinter printer);
 
-    // Opens the preview window and runs a local event loop until it is closed; every other
-    // window stays usable meanwhile.
-    void Preview(const Report& page) override;
-    // One preview window for all the pages, with the switch when there are key pages.
-    void PreviewSheet(const std::vector<Report>& pages,
-                      const std::vector<Report>& keyPages) override;
-    // The same window with the check item for the code and the buttons the preview offers.
+    // Opens the preview window, with the check item for the code and the buttons the preview
+    // offers, and runs a local event loop until it is closed; every other window stays usable
+    // meanwhile.
     void PreviewPrepared(SheetPreview preview) override;
-    void Print(const Report& page, int copies) override;
     void PrintPages(const std::vector<Report>& pages, int copies) override;
 
 private:

@@ -2,8 +2,8 @@
 #include "gui/WorksheetFrame.h"
 
 #include "common/GuardedPreparation.h"
-#include "common/RecordingDialogs.h"
 #include "gui/AppFont.h"
+#include "gui/ClassSet.h"
 #include "gui/CodedPages.h"
 #include "gui/DropDownList.h"
 #include "gui/Keyboard.h"
@@ -100,10 +100,6 @@ WorksheetFrame::WorksheetFrame(const WindowLayout& layout, AppContext& appContex
     if (layout.fractionButtons) {
         printButton->setToolTip(QStringLiteral("Yazdırırken yarım kağıt kullanınız."));
     }
-
-    connect(prepareButton, &QPushButton::clicked, this, [this] { prepareSheet(); });
-    connect(lookButton, &QPushButton::clicked, this, [this] { previewSheet(); });
-    connect(printButton, &QPushButton::clicked, this, [this] { printSheet(); });
 }
 
 QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText, const QRect& box,
@@ -128,57 +124,48 @@ QComboBox* WorksheetFrame::addList(const QString& name, const QString& labelText
 void WorksheetFrame::prepareSheet() {
     Random sheetRandom;
     sheetRandom.restore(context.random.state());
-    prepareWith(context.dialogs, sheetRandom);
+    prepareGuardedWith([&](const SheetHeaderTexts& texts) {
+        session_->prepare(context.dialogs, sheetRandom, texts);
+    });
     context.random.restore(sheetRandom.state());
 }
 
-bool WorksheetFrame::prepareWith(Dialogs& dialogs, Random& random) {
-    RecordingDialogs recording(dialogs);
-    const std::uint64_t state = random.state();
-    replies_.reset();
-    code_.clear();
-    if (!prepareGuarded(context.dialogs, [&] { attached_.prepare(recording, random); })) {
+bool WorksheetFrame::prepareGuardedWith(
+    const std::function<void(const SheetHeaderTexts&)>& prepare) {
+    if (!prepareGuarded(context.dialogs, [&] { prepare(header()); })) {
         return false;
     }
-    replies_ = recording.replies();
-    code_ = attached_.code(*replies_, state);
-    attached_.applyHeader(teacherText(), dateText());
     setLookAndPrintEnabled(true);
     return true;
 }
 
 void WorksheetFrame::previewSheet() {
-    report::SheetPreview preview = codedPreview({attached_.pages(), attached_.keyPages()}, code_);
-    if (replies_) {
+    report::SheetPreview preview =
+        codedPreview({session_->pages(), session_->keyPages()}, session_->code());
+    if (session_->prepared()) {
         preview.prepareClassSet = [this] { prepareClassSet(); };
     }
     preview.openByCode = context.openByCode;
     context.output.PreviewPrepared(std::move(preview));
 }
 
-// One print job per page and copy; the printer is never asked for copies itself, and it is
-// found, or found missing, once for all the copies of a page.
+// One print job per copy; the printer is never asked for copies itself, and it is found, or
+// found missing, once for all the copies.
 void WorksheetFrame::printSheet() {
-    const int copies = copies_();
-    for (const report::Report& page : pagesToPrint(attached_.pages(), code_)) {
-        context.output.Print(page, copies);
-    }
+    context.output.PrintPages(pagesToPrint(session_->pages(), session_->code()), copies_());
 }
 
 void WorksheetFrame::prepareClassSet() {
-    if (!replies_) {
+    if (!session_->prepared()) {
         return;
     }
     const std::optional<int> count = askClassSetSize(context.dialogs);
     if (!count) {
         return;
     }
-    std::vector<ClassSetSheet> sheets;
-    const Replies replies = *replies_;
-    if (!prepareGuarded(context.dialogs, [&] {
-            sheets = attached_.prepareClassSet(*count, replies, context.random, teacherText(),
-                                               dateText());
-        })) {
+    std::vector<PreparedSheet> sheets;
+    if (!prepareGuarded(context.dialogs,
+                        [&] { sheets = session_->classSet(*count, context.random, header()); })) {
         return;
     }
     report::SheetPreview preview = classSetPreview(std::move(sheets));
@@ -187,16 +174,23 @@ void WorksheetFrame::prepareClassSet() {
 }
 
 void WorksheetFrame::openSheetCode(const SheetCodeContent& content) {
-    if (!attached_.choices) {
+    if (!codeChoices_) {
         return;
     }
-    chooseAsTeacher(lists_, attached_.choices(content));
-    Random codeRandom;
-    codeRandom.restore(content.randomState);
-    ScriptedDialogs answers(attached_.replies ? attached_.replies(content) : Replies{});
-    if (prepareWith(answers, codeRandom)) {
+    chooseAsTeacher(lists_, codeChoices_(content));
+    if (prepareGuardedWith(
+            [&](const SheetHeaderTexts& texts) { session_->openCode(content, texts); })) {
         previewSheet();
     }
+}
+
+const std::string& WorksheetFrame::sheetCode() const {
+    static const std::string none;
+    return session_ ? session_->code() : none;
+}
+
+SheetHeaderTexts WorksheetFrame::header() const {
+    return {.teacher = teacherText(), .date = dateText()};
 }
 
 void WorksheetFrame::setLookAndPrintEnabled(bool enabled) {

@@ -8,50 +8,22 @@
 #pragma once
 
 #include "common/ListRules.h"
-#include "common/ScriptedDialogs.h"
+#include "common/ListSelection.h"
 #include "gui/AppContext.h"
-#include "gui/ClassSet.h"
+#include "gui/ListTexts.h"
 #include "gui/WindowLayout.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
-#include "sheet/SheetCode.h"
+#include "sheet/SheetSession.h"
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-using Replies = std::vector<std::string>;
-
-// How a window's sheet and its code meet: the code of a preparation from the selection, the
-// replies to its questions and the random state before it; and, for a decoded code, the texts
-// of the window's lists and the replies that prepare the sheet again (empty: it asks nothing).
-template <typename Selection> struct SheetCoding {
-    std::function<SheetCodeContent(const Selection&, const Replies&, std::uint64_t)> code = {};
-    std::function<ListChoices(const SheetCodeContent&)> choices = {};
-    std::function<Replies(const SheetCodeContent&)> replies = {};
-};
-
-// The printed code of a preparation. A sheet whose code cannot be written (no window gives
-// one for a sheet it prepared) is still a good sheet: it goes to paper without a code.
-template <typename Selection>
-std::string codeText(const decltype(SheetCoding<Selection>::code)& code, const Selection& selection,
-                     const Replies& replies, std::uint64_t state) {
-    if (!code) {
-        return {};
-    }
-    try {
-        return encodeSheetCode(code(selection, replies, state));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 class QComboBox;
 class QLabel;
@@ -77,7 +49,7 @@ public:
 
     // The code of the sheet last prepared, as printed ("K7QX-…"); empty before a
     // preparation, after a failed one, and for a sheet without a code.
-    const std::string& sheetCode() const { return code_; }
+    const std::string& sheetCode() const;
 
     // "Kodla aç" in this window: chooses the code's items in the lists as the teacher would,
     // prepares the code's sheet from its answers with a random source of its own in the code's
@@ -105,45 +77,34 @@ protected:
     requires PrintableSheet<Sheet, Selection>
     void attachSheet(Sheet& sheet, SelectionOf selection, std::vector<QComboBox*> lists = {},
                      std::type_identity_t<SheetCoding<Selection>> coding = {}) {
-        auto prepared = std::make_shared<Selection>(); // of the last preparation
-        attached_.prepare = [&sheet, selection, prepared](Dialogs& dialogs, Random& random) {
-            Selection chosen = selection();
-            sheet.prepare(chosen, dialogs, random);
-            *prepared = std::move(chosen);
-        };
-        attached_.code = [prepared, code = coding.code](const Replies& replies,
-                                                        std::uint64_t state) {
-            return codeText(code, *prepared, replies, state);
-        };
-        attached_.prepareClassSet = [&sheet, prepared, code = coding.code](
-                                        int count, const Replies& replies, Random& random,
-                                        const std::string& teacher, const std::string& date) {
-            // A copy, so that the window's own sheet stays the one it shows.
-            Sheet copy = sheet;
-            std::vector<ClassSetSheet> sheets;
-            for (int i = 0; i < count; ++i) {
-                ScriptedDialogs answers(replies);
-                const std::uint64_t state = random.state();
-                copy.prepare(*prepared, answers, random);
-                copy.applyHeader(teacher, date);
-                sheets.push_back(
-                    {copy.pages(), copy.keyPages(), codeText(code, *prepared, replies, state)});
-            }
-            return sheets;
-        };
         lists_ = std::move(lists);
-        attached_.choices = coding.choices;
-        attached_.replies = coding.replies;
-        attached_.applyHeader = [&sheet](const std::string& teacher, const std::string& date) {
-            sheet.applyHeader(teacher, date);
-        };
-        attached_.pages = [&sheet] { return sheet.pages(); };
-        attached_.keyPages = [&sheet] { return sheet.keyPages(); };
+        if constexpr (ListSelection<Selection>) {
+            if (coding.selection) {
+                codeChoices_ = [fromCode = coding.selection](const SheetCodeContent& content) {
+                    return listChoicesOf(fromCode(content));
+                };
+            }
+        }
+        session_ = std::make_unique<SheetSession>(
+            sheet, std::function<Selection()>(std::move(selection)), std::move(coding));
+    }
+    // A window whose selection is its lists' texts: the sheet prepared from what the lists show
+    // as "Yeni Hazırla" is pressed.
+    template <typename Sheet, ListSelection Selection>
+    requires PrintableSheet<Sheet, Selection>
+    void attachListSheet(Sheet& sheet, std::vector<QComboBox*> lists,
+                         SheetCoding<Selection> coding) {
+        attachSheet(
+            sheet, [lists] { return selectionOf<Selection>(currentTexts(lists)); }, lists,
+            std::move(coding));
     }
     // How many print jobs "Yazdır" sends of the sheet, read when it is pressed; one unless
     // the window says otherwise.
     void setCopiesPerPrint(std::function<int()> copies) { copies_ = std::move(copies); }
 
+    // The steps behind the three buttons. Each window connects its buttons to its own named
+    // handlers (ButtonHazirlaClick or ButtonKesirHazirlaClick, …), which call these.
+    //
     // "Yeni Hazırla": the sheet's preparation behind the guarded boundary; when it
     // succeeds, the header step with the teacher and date texts, then look and print
     // enabled. A failed preparation leaves the buttons as they were.
@@ -160,26 +121,14 @@ protected:
     AppContext& context;
 
 private:
-    // The attached sheet, reached without knowing its type.
-    struct AttachedSheet {
-        std::function<void(Dialogs&, Random&)> prepare;
-        std::function<void(const std::string&, const std::string&)> applyHeader;
-        std::function<std::vector<report::Report>()> pages;
-        std::function<std::vector<report::Report>()> keyPages;
-        std::function<std::string(const Replies&, std::uint64_t)> code;
-        std::function<std::vector<ClassSetSheet>(int, const Replies&, Random&, const std::string&,
-                                                 const std::string&)>
-            prepareClassSet;
-        std::function<ListChoices(const SheetCodeContent&)> choices;
-        std::function<Replies(const SheetCodeContent&)> replies;
-    };
+    // The preparation behind "Yeni Hazırla" and "Kodla aç", guarded, then look and print
+    // enabled.
+    bool prepareGuardedWith(const std::function<void(const SheetHeaderTexts&)>& prepare);
+    SheetHeaderTexts header() const;
 
-    // The preparation behind "Yeni Hazırla" and "Kodla aç": recorded, then the header step.
-    bool prepareWith(Dialogs& dialogs, Random& random);
-
-    AttachedSheet attached_;
+    std::unique_ptr<SheetSession> session_;
+    // The lists' texts that a decoded code chooses; empty for a window without codes.
+    std::function<ListChoices(const SheetCodeContent&)> codeChoices_;
     std::vector<QComboBox*> lists_;
-    std::optional<Replies> replies_; // of the last preparation, when it succeeded
-    std::string code_;
     std::function<int()> copies_ = [] { return 1; };
 };

@@ -10,6 +10,7 @@
 #include "numbers/NumberSheet.h"
 #include "numbers/NumberSheetCode.h"
 #include "report/SheetFrame.h"
+#include "sheet/SheetCode.h"
 
 namespace cli {
 namespace {
@@ -24,11 +25,13 @@ std::vector<std::string> cellTexts(const report::Report& page, std::string (*cel
 
 class NumberExerciseCliSheet : public WindowSheet<NumberSheet, NumberSelection> {
 public:
-    using WindowSheet::WindowSheet;
+    NumberExerciseCliSheet(NumberSelection selection, SheetHeader header)
+        : WindowSheet(std::move(selection), std::move(header), numberSheetCoding()) {}
 
     JsonObject jsonObject() const override {
         const report::Report& page = sheet_.page();
-        return headerJson("sayi-alistirmalari", page, TemplateKind::Number)
+        return headerJson(std::string(sheetWindowName(SheetWindow::NumberExercise)), page,
+                          TemplateKind::Number)
             .add("title", page.cell(number_template::TitleCell).text())
             .addRaw("leftItems", jsonStringArray(cellTexts(page, number_template::leftCellName)))
             .addRaw("rightItems", jsonStringArray(cellTexts(page, number_template::rightCellName)))
@@ -52,7 +55,7 @@ public:
 
     // "Yazdır" sends one print job per copy: the sheet's pages once each.
     std::vector<report::Report> pages() const override {
-        const std::vector<report::Report> sheetPages = sheet_.pages();
+        const std::vector<report::Report> sheetPages = session_.codedPages();
         std::vector<report::Report> copies;
         for (int copy = copyCount(selection_); copy > 0; --copy) {
             copies.insert(copies.end(), sheetPages.begin(), sheetPages.end());
@@ -65,15 +68,14 @@ public:
 
 WindowCommand numberExerciseCommand() {
     WindowCommand command;
-    command.name = "sayi-alistirmalari";
+    command.name = sheetWindowName(SheetWindow::NumberExercise);
     command.description = "sayı alıştırmaları";
     command.options = listOptions(numberExerciseLists());
     command.formats = {Format::Json, Format::Pdf};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
-        const ListChoices choices = chooseLists(numberExerciseLists(), options);
-        NumberSelection selection{choices[0], choices[1], choices[2], choices[3]};
-        return std::make_unique<NumberExerciseCliSheet>(std::move(selection), header);
+        return std::make_unique<NumberExerciseCliSheet>(
+            chooseSelection<NumberSelection>(numberExerciseLists(), options), header);
     };
     command.openFromCode = [](const SheetCodeContent& content, const SheetHeader& header) {
         return CodedWindow{.window = std::make_unique<NumberExerciseCliSheet>(

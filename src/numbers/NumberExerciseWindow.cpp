@@ -5,7 +5,6 @@
 #include "gui/RememberedWindow.h"
 #include "gui/RuledLists.h"
 #include "numbers/NumberExerciseLists.h"
-#include "numbers/NumberSheetCode.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,19 +18,14 @@ TFormKalemtasSayilar::TFormKalemtasSayilar(AppContext& appContext, QWidget* pare
     ComboBox4 = addList(listName(rules[3]), listCaption(rules[3]), {128, 168, 68, 21}, {8, 172});
     openLists(rules, ruledLists());
 
+    connect(prepareButton, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
+    connect(lookButton, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    attachSheet(
-        sheet_, [this] { return selection(); }, ruledLists(),
-        {.code = [](const NumberSelection& chosen, const Replies&,
-                    std::uint64_t state) { return numberSheetCode(chosen, state); },
-         .choices =
-             [](const SheetCodeContent& content) {
-                 const NumberSelection chosen = numberSelectionFromCode(content);
-                 return ListChoices{chosen.kind, chosen.digitCount, chosen.columns, chosen.copies};
-             },
-         .replies = nullptr});
-    setCopiesPerPrint([this] { return copyCount(selection()); });
+    attachListSheet(sheet_, ruledLists(), numberSheetCoding());
+    setCopiesPerPrint(
+        [this] { return copyCount(selectionOf<NumberSelection>(currentTexts(ruledLists()))); });
     rememberChoices(*this, context.settingsFile, rules, ruledLists());
 }
 
@@ -60,9 +54,4 @@ void TFormKalemtasSayilar::ButtonYazdirClick() {
 
 std::vector<QComboBox*> TFormKalemtasSayilar::ruledLists() const {
     return {ComboBox1, ComboBox3, ComboBox2, ComboBox4};
-}
-
-NumberSelection TFormKalemtasSayilar::selection() const {
-    return {currentText(ComboBox1), currentText(ComboBox3), currentText(ComboBox2),
-            currentText(ComboBox4)};
 }

@@ -32,7 +32,6 @@ public:
 private:
     // The lists in the order of their rules.
     std::vector<QComboBox*> ruledLists() const;
-    NumberSelection selection() const;
 
     NumberSheet sheet_;
 };

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "common/ColumnCount.h"
+#include "common/ListSelection.h"
 #include "numbers/NumberExerciseLists.h"
 
+#include <array>
 #include <string>
 
 struct NumberSelection {
@@ -13,4 +15,8 @@ struct NumberSelection {
     std::string digitCount = defaultDigitCount; // ComboBox3
     std::string columns = TwoColumns;           // ComboBox2
     std::string copies = defaultCopies;         // ComboBox4
+};
+template <> struct SelectionLists<NumberSelection> {
+    static constexpr std::array members{&NumberSelection::kind, &NumberSelection::digitCount,
+                                        &NumberSelection::columns, &NumberSelection::copies};
 };

@@ -9,7 +9,6 @@
 #include "numbers/NumberPageLayout.h"
 #include "numbers/NumberSheetCode.h"
 #include "report/SheetFrame.h"
-#include "sheet/SheetCode.h"
 
 #include <cmath>
 #include <utility>
@@ -23,7 +22,6 @@ constexpr int fallbackDigits = 3;
 NumberSheet::NumberSheet() : page_(makeNumberTemplate()) {}
 
 void NumberSheet::prepare(const NumberSelection& selection, Dialogs& dialogs, Random& random) {
-    printedCode_.clear();
     selection_ = selection;
     LeftItems.fill("");
     RightItems.fill("");
@@ -95,7 +93,7 @@ void NumberSheet::FillNumberSheet() {
 }
 
 std::vector<report::Report> NumberSheet::pages() const {
-    return {withSheetCode(printableNumberPage(page_), TemplateKind::Number, printedCode_)};
+    return {printableNumberPage(page_)};
 }
 
 int copyCount(const NumberSelection& selection) {
@@ -117,11 +115,12 @@ std::vector<report::Report> NumberSheet::keyPages() const {
             numberItemAnswer(filledKind_, title,
                              bareItemText(page_.cell(number_template::rightCellName(row)).text()));
     }
-    return {withSheetCode(numberKeyPage(printableNumberPage(page_), filledKind_, left, right),
-                          TemplateKind::Number, printedCode_)};
+    return {numberKeyPage(printableNumberPage(page_), filledKind_, left, right)};
 }
 
-std::string NumberSheet::codeFor(const NumberSelection& selection, const std::vector<std::string>&,
-                                 std::uint64_t randomStateBefore) const {
-    return encodeSheetCode(numberSheetCode(selection, randomStateBefore));
+SheetCoding<NumberSelection> numberSheetCoding() {
+    return {.code = [](const NumberSelection& selection, const UsedAnswers&,
+                       std::uint64_t state) { return numberSheetCode(selection, state); },
+            .selection = numberSelectionFromCode,
+            .replies = nullptr};
 }

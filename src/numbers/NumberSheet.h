@@ -11,6 +11,7 @@
 #include "numbers/NumberTemplate.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
+#include "sheet/SheetSession.h"
 
 #include <array>
 #include <cstdint>
@@ -50,14 +51,6 @@ public:
     std::vector<report::Report> pages() const;
     // The answer key: the sheet's page with every answer where the pupil writes it.
     std::vector<report::Report> keyPages() const;
-    // The printed sheet code of the preparation just made from the selection, with the replies
-    // that its boxes returned (as RecordingDialogs keeps them) and the random state read just
-    // before prepare(). Throws SheetCodeError for a selection or answer that no code holds.
-    std::string codeFor(const NumberSelection& selection, const std::vector<std::string>& replies,
-                        std::uint64_t randomStateBefore) const;
-    // The code that pages() and keyPages() print in the footer ribbon; empty: none. Every
-    // preparation clears it, so that a new sheet never shows the code of the one before.
-    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 
     // Positions 1 … 24; position 0 is never used.
     std::array<std::string, number_template::rowCount + 1> LeftItems;
@@ -68,10 +61,12 @@ private:
     std::string filledKind_; // the kind whose items the page shows
     report::Report page_;
     int leftColumnWidth_ = 330;
-    std::string printedCode_;
 };
 
 static_assert(PrintableSheet<NumberSheet, NumberSelection>);
 
 // The copy count of ComboBox4: how many print jobs "Yazdır" sends.
 int copyCount(const NumberSelection& selection);
+
+// How the window's sheet and its code meet (NumberSheetCode); it asks nothing.
+SheetCoding<NumberSelection> numberSheetCoding();

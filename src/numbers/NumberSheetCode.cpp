@@ -43,20 +43,14 @@ const SheetCodeFields& numberCodeFields() {
 }
 
 SheetCodeContent numberSheetCode(const NumberSelection& selection, std::uint64_t randomState) {
-    SheetCodeContent content{
-        .window = SheetWindow::NumberExercise,
-        .choices = listChoiceFields(listCodes(), {selection.kind, selection.digitCount,
-                                                  selection.columns, selection.copies}),
-        .answers = {},
-        .randomState = randomState};
+    SheetCodeContent content{.window = SheetWindow::NumberExercise,
+                             .choices = listChoiceFields(listCodes(), listChoicesOf(selection)),
+                             .answers = {},
+                             .randomState = randomState};
     refuseNumber(content);
     return content;
 }
 
 NumberSelection numberSelectionFromCode(const SheetCodeContent& content) {
-    const ListChoices texts = listChoiceTexts(listCodes(), content.choices);
-    return {.kind = texts.at(0),
-            .digitCount = texts.at(1),
-            .columns = texts.at(2),
-            .copies = texts.at(3)};
+    return selectionOf<NumberSelection>(listChoiceTexts(listCodes(), content.choices));
 }

@@ -313,12 +313,6 @@ report::RectMm sheetCodeBox(TemplateKind kind) {
     return codeBoxIn(ribbon(frame_cells::FooterRibbon, f.footer), f.teacherLeft);
 }
 
-void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code) {
-    std::string text = "Kâğıt kodu: ";
-    text.append(code);
-    putCodeCell(page, sheetCodeBox(kind), std::move(text));
-}
-
 void setFooterNote(report::Report& page, std::string_view text) {
     if (!text.empty()) {
         putCodeCell(page, codeBoxOnPage(page), std::string(text));
@@ -328,11 +322,4 @@ void setFooterNote(report::Report& page, std::string_view text) {
 std::string footerNoteOf(const report::Report& page) {
     return page.has(frame_cells::SheetCode) ? page.cell(frame_cells::SheetCode).text()
                                             : std::string();
-}
-
-report::Report withSheetCode(report::Report page, TemplateKind kind, std::string_view code) {
-    if (!code.empty()) {
-        setSheetCode(page, kind, code);
-    }
-    return page;
 }

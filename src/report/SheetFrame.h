@@ -38,21 +38,14 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
 // in place of the pupil line; the rest of the frame stays as it is.
 void markAsAnswerKey(report::Report& page);
 
-// Prints the sheet code in the footer: "Kâğıt kodu: " and the code's printed form, small and
-// grey, inside the empty white strip of the footer ribbon, where the ink of no other cell
-// lies and every printer reaches. Called again, it replaces the text. A page never given a code is
-// the page as it always was.
-void setSheetCode(report::Report& page, TemplateKind kind, std::string_view code);
-
-// The page with the code printed on it, or as it is when the code is empty.
-report::Report withSheetCode(report::Report page, TemplateKind kind, std::string_view code);
-
 // The box of the code's cell on a template of the kind, in band millimetres.
 report::RectMm sheetCodeBox(TemplateKind kind);
 
-// The footer note as the windows write it, in the code's cell: the code with the sheet's
-// place in a class set ("Kâğıt 3/30 · Kâğıt kodu: …"). The cell's place is read from the
-// page's own footer line, so any sheet's page takes it; an empty text leaves the page as it is.
+// The footer note, in the code's cell: the sheet code with the sheet's place in a class set
+// ("Kâğıt 3/30 · Kâğıt kodu: …", sheet/PaperFooter), small and grey, inside the empty white
+// strip of the footer ribbon, where the ink of no other cell lies and every printer reaches.
+// The cell's place is read from the page's own footer line, so any sheet's page takes it;
+// called again, it replaces the text; an empty text leaves the page as it is.
 void setFooterNote(report::Report& page, std::string_view text);
 // The text of the page's footer note, or the empty text.
 std::string footerNoteOf(const report::Report& page);

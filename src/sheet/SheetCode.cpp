@@ -1,49 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/SheetCode.h"
 
-#include "column/ColumnSheetCode.h"
-#include "fraction/FractionExerciseSheetCode.h"
-#include "fraction/FractionOperationSheetCode.h"
-#include "numbers/NumberSheetCode.h"
+#include "registry/WindowRegistry.h"
 #include "sheet/SheetCodeVersions.h"
-#include "sidebyside/SideBySideSheetCode.h"
-
-#include <stdexcept>
 
 const SheetCodeFields& sheetCodeFields(SheetWindow window) {
-    switch (window) {
-    case SheetWindow::FullPageColumn:
-        return columnCodeFields(ColumnPage::Full);
-    case SheetWindow::HalfPageColumn:
-        return columnCodeFields(ColumnPage::Half);
-    case SheetWindow::SideBySide:
-        return sideBySideCodeFields();
-    case SheetWindow::FractionOperation:
-        return fractionOperationCodeFields();
-    case SheetWindow::FractionExercise:
-        return fractionExerciseCodeFields();
-    case SheetWindow::NumberExercise:
-        return numberCodeFields();
-    }
-    throw std::invalid_argument("no such window");
+    return windowEntry(window).codeFields();
 }
 
 std::string_view sheetWindowName(SheetWindow window) {
-    switch (window) {
-    case SheetWindow::FullPageColumn:
-        return "tam-sayfa";
-    case SheetWindow::HalfPageColumn:
-        return "yarim-sayfa";
-    case SheetWindow::SideBySide:
-        return "yan-yana";
-    case SheetWindow::FractionOperation:
-        return "kesirler";
-    case SheetWindow::FractionExercise:
-        return "kesir-alistirmalari";
-    case SheetWindow::NumberExercise:
-        return "sayi-alistirmalari";
-    }
-    throw std::invalid_argument("no such window");
+    return windowEntry(window).command;
 }
 
 std::vector<RadixField> sheetCodeRadixFields(const SheetCodeContent& content) {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-// The window's ranges, from the tables beside its list rules.
+// The window's ranges, from the tables beside its list rules (through the window registry).
 const SheetCodeFields& sheetCodeFields(SheetWindow window);
 
 // The window's name on kalemtas-sheet's command line: "tam-sayfa", "yan-yana", ….

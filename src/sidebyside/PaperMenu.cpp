@@ -26,20 +26,13 @@ QString encodingCaption(TextEncoding encoding) {
     return {};
 }
 
-// A sheet whose code cannot be written is still a good sheet: it goes to paper without one.
-std::string codeOf(const TextSheet& sheet, const SideBySideSelection& selection,
-                   std::uint64_t stateBefore) {
-    try {
-        return sheet.codeFor(selection, {}, stateBefore);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
 } // namespace
 
 PaperMenu::PaperMenu(QMenuBar* bar, AppContext& context, QObject* parent)
-    : QObject(parent), context_(context), window_(bar->window()), encoding_(savedTextEncoding()) {
+    : QObject(parent), context_(context), window_(bar->window()),
+      session_(sheet_, std::function<SideBySideSelection()>([this] { return selection_; }),
+               textSheetCoding()),
+      encoding_(savedTextEncoding()) {
     menu = bar->addMenu(QStringLiteral("&Kâğıt"));
     menu->setObjectName(QStringLiteral("Kagit1"));
     previewItem = menu->addAction(QStringLiteral("Önizle"), this, [this] { previewClick(); });
@@ -69,10 +62,7 @@ void PaperMenu::buildColumnItems() {
         item->setCheckable(true);
         item->setEnabled(false);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, columns] {
-            chosenColumns_ = columns;
-            sheet_.setColumns(columns);
-        });
+        connect(item, &QAction::triggered, this, [this, columns] { sheet_.setColumns(columns); });
         columnItems[static_cast<std::size_t>(i)] = item;
     }
 }
@@ -99,32 +89,24 @@ void PaperMenu::buildEncodingItems() {
 void PaperMenu::setSheet(const SideBySideSelection& selection, std::uint64_t stateBefore,
                          long long count, std::vector<std::string> lines, const std::string& date) {
     sheet_.setLines(*findSideBySideKind(selection.kind), count, std::move(lines));
-    finishSheet(selection, stateBefore, date);
+    selection_ = selection;
+    session_.recordPrepared(stateBefore, {}, {.teacher = "", .date = date});
+    finishSheet(date);
 }
 
-void PaperMenu::openCoded(const SideBySideSelection& selection, Random& random,
-                          const std::string& date) {
-    const std::uint64_t stateBefore = random.state();
-    TextSheet coded;
+void PaperMenu::openCoded(const SheetCodeContent& content, const std::string& date) {
     if (!prepareGuarded(context_.dialogs,
-                        [&] { coded.prepare(selection, context_.dialogs, random); })) {
+                        [&] { session_.openCode(content, {.teacher = "", .date = date}); })) {
         return;
     }
-    sheet_ = std::move(coded);
-    finishSheet(selection, stateBefore, date);
+    finishSheet(date);
     previewClick();
 }
 
-void PaperMenu::finishSheet(const SideBySideSelection& selection, std::uint64_t stateBefore,
-                            const std::string& date) {
-    selection_ = selection;
+void PaperMenu::finishSheet(const std::string& date) {
     date_ = date;
-    code_ = codeOf(sheet_, selection, stateBefore);
-    sheet_.applyHeader("", date);
-    chosenColumns_ = 0;
     sheet_.setColumns(0);
     const int columns = sheet_.columns();
-    sheet_.setColumns(columns);
     for (std::size_t i = 0; i < columnItems.size(); ++i) {
         columnItems[i]->setEnabled(true);
         columnItems[i]->setChecked(text_sheet::fewestColumns + static_cast<int>(i) == columns);
@@ -143,7 +125,7 @@ bool PaperMenu::printableOrSaid() {
 }
 
 void PaperMenu::preview(const report::PageSet& pages) {
-    report::SheetPreview shown = codedPreview(pages, code_);
+    report::SheetPreview shown = codedPreview(pages, session_.code());
     shown.prepareClassSet = [this] { classSetClick(); };
     shown.openByCode = context_.openByCode;
     context_.output.PreviewPrepared(std::move(shown));
@@ -157,7 +139,7 @@ void PaperMenu::previewClick() {
 
 void PaperMenu::printClick() {
     if (printableOrSaid()) {
-        context_.output.PrintPages(pagesToPrint(sheet_.pages(), code_), 1);
+        context_.output.PrintPages(pagesToPrint(sheet_.pages(), session_.code()), 1);
     }
 }
 
@@ -170,14 +152,14 @@ void PaperMenu::keyClick() {
 // Each sheet of the set keeps the columns the teacher chose for this one, or takes its own
 // default; the sheets ask nothing, so they draw one after another from the one source.
 void PaperMenu::classSetClick() {
-    if (!selection_ || !printableOrSaid()) {
+    if (!session_.prepared() || !printableOrSaid()) {
         return;
     }
     const std::optional<int> count = askClassSetSize(context_.dialogs);
     if (!count) {
         return;
     }
-    std::vector<ClassSetSheet> sheets;
+    std::vector<PreparedSheet> sheets;
     if (!prepareClassSet(*count, sheets)) {
         return;
     }
@@ -189,20 +171,13 @@ void PaperMenu::classSetClick() {
 // Sheets of many lines take a while: past a second a box shows how far the set is and offers
 // "İptal". The set draws from a copy of the one source, as "Ödev Hazırla >>" does, so that the
 // caption timer, which ticks while the box is up, never draws between the sheets.
-bool PaperMenu::prepareClassSet(int count, std::vector<ClassSetSheet>& sheets) {
+bool PaperMenu::prepareClassSet(int count, std::vector<PreparedSheet>& sheets) {
     PreparationProgress progress(window_, QStringLiteral("Kâğıtlar hazırlanıyor…"));
     Random setRandom;
     setRandom.restore(context_.random.state());
     const bool prepared = prepareGuarded(context_.dialogs, [&] {
-        for (int i = 0; i < count; ++i) {
-            progress.report(i, count);
-            TextSheet sheet;
-            const std::uint64_t state = setRandom.state();
-            sheet.prepare(*selection_, context_.dialogs, setRandom);
-            sheet.applyHeader("", date_);
-            sheet.setColumns(chosenColumns_);
-            sheets.push_back({sheet.pages(), sheet.keyPages(), codeOf(sheet, *selection_, state)});
-        }
+        sheets = session_.classSet(count, setRandom, {.teacher = "", .date = date_},
+                                   [&](int done, int total) { progress.report(done, total); });
     });
     context_.random.restore(setRandom.state());
     return prepared;

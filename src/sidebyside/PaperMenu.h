@@ -8,6 +8,7 @@
 #include "gui/AppContext.h"
 #include "gui/ClassSet.h"
 #include "gui/SheetPreview.h"
+#include "sheet/SheetSession.h"
 #include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
 
@@ -15,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +34,13 @@ public:
     // the random state before its preparation give its code and its class sets.
     void setSheet(const SideBySideSelection& selection, std::uint64_t stateBefore, long long count,
                   std::vector<std::string> lines, const std::string& date);
-    // "Kodla aç": the code's sheet prepared in memory from `random`, which is in the code's
-    // state (Kalemtas.txt is left as it is), and previewed with its key.
-    void openCoded(const SideBySideSelection& selection, Random& random, const std::string& date);
+    // "Kodla aç": the code's sheet prepared in memory in the code's random state (Kalemtas.txt
+    // is left as it is), and previewed with its key.
+    void openCoded(const SheetCodeContent& content, const std::string& date);
     TextEncoding encoding() const { return encoding_; }
     const TextSheet& sheet() const { return sheet_; }
     // The printed code of the sheet; empty before a sheet and for one without a code.
-    const std::string& sheetCode() const { return code_; }
+    const std::string& sheetCode() const { return session_.code(); }
 
     void previewClick();
     void printClick();
@@ -61,21 +61,21 @@ public:
 private:
     void buildColumnItems();
     void buildEncodingItems();
-    // The sheet's header, code and columns after its lines are in place; the items enabled.
-    void finishSheet(const SideBySideSelection& selection, std::uint64_t stateBefore,
-                     const std::string& date);
+    // The sheet's columns after it is prepared; the items enabled.
+    void finishSheet(const std::string& date);
     // Says so and returns false when the sheet has too many lines for pages.
     bool printableOrSaid();
     void preview(const report::PageSet& pages);
     // The set's sheets in draw order; false when it was cancelled or failed (and said so).
-    bool prepareClassSet(int count, std::vector<ClassSetSheet>& sheets);
+    bool prepareClassSet(int count, std::vector<PreparedSheet>& sheets);
 
     AppContext& context_;
     QWidget* window_; // the progress box's owner
+    // The sheet's columns are the teacher's choice for it, 0 (each sheet's default) until one
+    // is made, so that a class set's sheets keep that choice.
     TextSheet sheet_;
-    std::optional<SideBySideSelection> selection_; // of the sheet's preparation
-    std::string code_;
+    SideBySideSelection selection_; // of the window's last preparation
+    SheetSession session_;
     std::string date_;
-    int chosenColumns_ = 0; // the teacher's choice for this sheet; 0: each sheet's default
     TextEncoding encoding_;
 };

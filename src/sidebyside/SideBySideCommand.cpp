@@ -7,13 +7,14 @@
 #include "cli/SheetCommand.h"
 #include "common/Json.h"
 #include "common/Text.h"
+#include "sheet/SheetCode.h"
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/SideBySideSheetCode.h"
 #include "sidebyside/SideBySideStream.h"
 #include "sidebyside/TextSheet.h"
 #include "sidebyside/TextSheetFile.h"
 
-#include <cstdint>
+#include <functional>
 
 namespace cli {
 
@@ -31,9 +32,11 @@ void streamSideBySide(const SideBySideSelection& selection, const SheetHeader& h
         return;
     }
     readSideBySideInputs(kind, selection.inputs);
-    const std::string code = header.codes == SheetCodes::Shown
-                                 ? TextSheet().codeFor(selection, {}, random.state())
-                                 : std::string();
+    const std::uint64_t stateBefore = random.state();
+    const std::string code = header.codes == SheetCodes::Shown ? SheetSession::printed([&] {
+        return textSheetCoding().code(selection, {}, stateBefore);
+    })
+                                                               : std::string();
     streamSideBySideJson(kind, selection.inputs, random, code, answerKey, write);
 }
 
@@ -42,7 +45,11 @@ public:
     SideBySideCliSheet(const SideBySideKind& kind, SideBySideInputs inputs, SheetHeader header,
                        int columns, TextEncoding encoding)
         : selection_{.kind = kind.code, .inputs = std::move(inputs)}, header_(std::move(header)),
-          encoding_(encoding) {
+          encoding_(encoding),
+          session_(sheet_, std::function<SideBySideSelection()>([this] { return selection_; }),
+                   textSheetCoding()) {
+        session_.setCodeWriting(header_.codes == SheetCodes::Shown ? CodeWriting::Written
+                                                                   : CodeWriting::Omitted);
         sheet_.setColumns(columns);
         columnsGiven_ = columns != 0;
     }
@@ -59,16 +66,9 @@ public:
         if (format_ == Format::Pdf) {
             requirePrintableCount(*findSideBySideKind(selection_.kind), selection_.inputs);
         }
-        const std::uint64_t before = random.state();
-        code_.clear();
-        sheet_.prepare(selection_, dialogs, random);
-        sheet_.applyHeader(header_.teacher, header_.date);
-        if (header_.codes == SheetCodes::Shown) {
-            code_ = sheet_.codeFor(selection_, {}, before);
-            sheet_.setPrintedCode(code_);
-        }
+        session_.prepare(dialogs, random, {.teacher = header_.teacher, .date = header_.date});
     }
-    std::string code() const override { return code_; }
+    std::string code() const override { return session_.code(); }
     JsonObject jsonObject() const override {
         return JsonObject()
             .add("window", "yan-yana")
@@ -77,8 +77,8 @@ public:
     void addKey(JsonObject& object) const override {
         object.addRaw("keyLines", jsonStringArray(sheet_.keyLines()));
     }
-    std::vector<report::Report> pages() const override { return sheet_.pages(); }
-    std::vector<report::Report> keyPages() const override { return sheet_.keyPages(); }
+    std::vector<report::Report> pages() const override { return session_.codedPages(); }
+    std::vector<report::Report> keyPages() const override { return session_.codedKeyPages(); }
     std::string text() const override { return textSheetBytes(sheet_.lines(), encoding_); }
     bool streams(Format format) const override { return format != Format::Pdf; }
     void prepareInto(Dialogs&, Random& random, bool answerKey,
@@ -94,7 +94,7 @@ private:
     Format format_ = Format::Json;
     bool columnsGiven_ = false;
     TextSheet sheet_;
-    std::string code_;
+    SheetSession session_;
 };
 
 const SideBySideKind& chosenKind(const OptionValues& options) {
@@ -172,7 +172,7 @@ std::vector<std::string> menuLines() {
 
 WindowCommand sideBySideCommand() {
     WindowCommand command;
-    command.name = "yan-yana";
+    command.name = sheetWindowName(SheetWindow::SideBySide);
     command.description = "yan yana metin alıştırmaları (Kalemtas.txt)";
     command.options = {
         {"--tur", "alıştırma türü, menüdeki kod (aşağıda): 101 … 603", true, ""},

@@ -267,9 +267,7 @@ void TFormKalemtasEski::openSheetCode(const SheetCodeContent& content) {
     chooseAsTeacher({ComboBox1, ComboBox2}, {decoded.inputs.list1, decoded.inputs.list2});
     CheckBox1->setChecked(decoded.inputs.checked);
     Q_EMIT Edit1->textEdited(Edit1->text());
-    Random codeRandom;
-    codeRandom.restore(content.randomState);
-    paperMenu->openCoded({ExerciseKind, inputs()}, codeRandom, dateText(context_.today()));
+    paperMenu->openCoded(content, dateText(context_.today()));
 }
 
 void TFormKalemtasEski::Programnkullanm1Click() {

@@ -2,16 +2,12 @@
 #include "sidebyside/TextSheet.h"
 
 #include "common/Errors.h"
-#include "common/SheetCodeText.h"
 #include "common/Text.h"
 #include "report/SheetFrame.h"
 #include "sheet/PrintableSheet.h"
-#include "sheet/SheetCode.h"
 #include "sidebyside/SideBySideKey.h"
 #include "sidebyside/SideBySideSheetCode.h"
 #include "sidebyside/TextSheetPage.h"
-
-#include <algorithm>
 
 static_assert(PrintableSheet<TextSheet, SideBySideSelection>);
 
@@ -35,8 +31,21 @@ void requirePrintableCount(const SideBySideKind& kind, const SideBySideInputs& i
     }
 }
 
+SheetCoding<SideBySideSelection> textSheetCoding() {
+    return {.code =
+                [](const SideBySideSelection& selection, const UsedAnswers&, std::uint64_t state) {
+                    return sideBySideSheetCode(selection.kind, selection.inputs, state);
+                },
+            .selection =
+                [](const SheetCodeContent& content) {
+                    SideBySideFromCode decoded = sideBySideFromCode(content);
+                    return SideBySideSelection{.kind = decoded.kindCode,
+                                               .inputs = std::move(decoded.inputs)};
+                },
+            .replies = nullptr};
+}
+
 void TextSheet::prepare(const SideBySideSelection& selection, Dialogs&, Random& random) {
-    printedCode_.clear();
     const SideBySideKind* kind = findSideBySideKind(selection.kind);
     if (kind == nullptr) {
         return;
@@ -48,7 +57,6 @@ void TextSheet::prepare(const SideBySideSelection& selection, Dialogs&, Random& 
 
 void TextSheet::setLines(const SideBySideKind& kind, long long count,
                          std::vector<std::string> lines) {
-    printedCode_.clear();
     kind_ = &kind;
     count_ = count;
     // Past the limit the lines are kept all the same: the text and JSON hold every one, and
@@ -82,21 +90,6 @@ std::vector<report::Report> TextSheet::keyPages() const {
     return layOut(keyLines(), text_sheet::Role::Key);
 }
 
-std::string TextSheet::codeFor(const SideBySideSelection& selection,
-                               const std::vector<std::string>&,
-                               std::uint64_t randomStateBefore) const {
-    if (std::max(StrToInt(selection.inputs.count), 0) > sideBySideCodeCountLimit) {
-        return {};
-    }
-    try {
-        return encodeSheetCode(
-            sideBySideSheetCode(selection.kind, selection.inputs, randomStateBefore));
-    } catch (const SheetCodeError&) {
-        // A list left without an item (the command line's lists may be): no code holds it.
-        return {};
-    }
-}
-
 std::vector<report::Report> TextSheet::layOut(const std::vector<std::string>& lines,
                                               text_sheet::Role role) const {
     if (kind_ == nullptr) {
@@ -118,11 +111,5 @@ std::vector<report::Report> TextSheet::layOut(const std::vector<std::string>& li
         .date = date_,
         .documentTitle = report::sheetTitle("Yan Yana", {title}, date_),
     };
-    std::vector<report::Report> pages = text_sheet::layOutPages(lines, columns(), texts, role);
-    if (!printedCode_.empty()) {
-        for (report::Report& page : pages) {
-            setSheetCode(page, TemplateKind::A4Column, printedCode_);
-        }
-    }
-    return pages;
+    return text_sheet::layOutPages(lines, columns(), texts, role);
 }

@@ -9,6 +9,7 @@
 #include "common/Dialogs.h"
 #include "common/Random.h"
 #include "report/Report.h"
+#include "sheet/SheetSession.h"
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/TextSheetPage.h"
 
@@ -33,12 +34,16 @@ std::string tooManyLinesMessage(long long count);
 // throw) when the inputs ask for more lines than the pages can hold.
 void requirePrintableCount(const SideBySideKind& kind, const SideBySideInputs& inputs);
 
+// The sheet's code from the selection and the random state before the preparation (the sheet
+// asks nothing): a count above sideBySideCodeCountLimit, or a shown list without an item (the
+// command line's lists may be), has none.
+SheetCoding<SideBySideSelection> textSheetCoding();
+
 class TextSheet {
 public:
     // The lines drawn in memory.
     void prepare(const SideBySideSelection& selection, Dialogs& dialogs, Random& random);
     // The lines of a preparation written elsewhere (the window passes none past the limit).
-    // Both clear the printed code.
     void setLines(const SideBySideKind& kind, long long count, std::vector<std::string> lines);
     void applyHeader(const std::string& teacher, const std::string& date);
     // 3 … 5; 0 for the default of the lines.
@@ -54,16 +59,6 @@ public:
     // Both throw PreparationRefused when the sheet is not printable.
     std::vector<report::Report> pages() const;
     std::vector<report::Report> keyPages() const;
-    // The printed sheet code of the preparation just made from the selection, with the random
-    // state read just before prepare() (the sheet asks nothing, so the replies are none). A
-    // count above sideBySideCodeCountLimit, or a shown list without an item, has no code: the
-    // empty text.
-    std::string codeFor(const SideBySideSelection& selection,
-                        const std::vector<std::string>& replies,
-                        std::uint64_t randomStateBefore) const;
-    // The code that pages() and keyPages() print in the footer ribbon; empty: none. Every
-    // preparation clears it, so that a new sheet never shows the code of the one before.
-    void setPrintedCode(std::string code) { printedCode_ = std::move(code); }
 
 private:
     std::vector<report::Report> layOut(const std::vector<std::string>& lines,
@@ -75,5 +70,4 @@ private:
     std::string teacher_;
     std::string date_;
     int columns_ = 0;
-    std::string printedCode_;
 };

@@ -165,8 +165,8 @@ protected:
 
 TEST_F(PrinterFixture, EachPrintIsOneJobOfOnePageOnItsPaper) {
     report::QtReportOutput output(pdfPrinter());
-    output.Print(sheet(TemplateKind::A5Column, "4567"), 1);
-    output.Print(sheet(TemplateKind::A4Column, "8912"), 1);
+    output.PrintPages({sheet(TemplateKind::A5Column, "4567")}, 1);
+    output.PrintPages({sheet(TemplateKind::A4Column, "8912")}, 1);
 
     ASSERT_EQ(jobs_.size(), 2u);
     const struct {
@@ -186,7 +186,7 @@ TEST_F(PrinterFixture, EachPrintIsOneJobOfOnePageOnItsPaper) {
 
 TEST_F(PrinterFixture, WithoutAPrinterItSaysSoAndPrintsNothing) {
     report::QtReportOutput output(noPrinter());
-    output.Print(sheet(TemplateKind::A4Column, "4567"), 1);
+    output.PrintPages({sheet(TemplateKind::A4Column, "4567")}, 1);
     EXPECT_EQ(noPrinterAsks_, 1);
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_THAT(notices_[0], HasSubstr("yazıcı bulunamadı"));
@@ -202,7 +202,7 @@ TEST_F(PrinterFixture, CopiesAreJobsOfTheirOwnOnThePrinterFoundOnce) {
         chooserCalls_ = 0;
         countedJobs_.clear();
         report::QtReportOutput output(countingPrinter());
-        output.Print(page, copies);
+        output.PrintPages({page}, copies);
         EXPECT_EQ(chooserCalls_, 1);
         ASSERT_EQ(countedJobs_.size(), static_cast<std::size_t>(copies));
         for (const PrintJob& job : countedJobs_) {
@@ -219,7 +219,7 @@ TEST_F(PrinterFixture, WithoutAPrinterOneNoticeAPressPointsToSavingAsPdf) {
         noPrinterAsks_ = 0;
         notices_.clear();
         report::QtReportOutput output(noPrinter());
-        output.Print(sheet(TemplateKind::Number, "4567"), copies);
+        output.PrintPages({sheet(TemplateKind::Number, "4567")}, copies);
         EXPECT_EQ(noPrinterAsks_, 1);
         ASSERT_EQ(notices_.size(), 1u);
         EXPECT_THAT(notices_[0], HasSubstr("yazıcı bulunamadı"));
@@ -236,7 +236,7 @@ TEST_F(PrinterFixture, ACancelledPrintDialogPrintsNothingAndSaysNothing) {
             return report::PrinterChoice{nullptr, true};
         },
         [this](const QString& text) { notices_.push_back(text.toStdString()); }));
-    output.Print(sheet(TemplateKind::Number, "4567"), 20);
+    output.PrintPages({sheet(TemplateKind::Number, "4567")}, 20);
     EXPECT_EQ(asks, 1);
     EXPECT_TRUE(notices_.empty());
 }
@@ -253,7 +253,7 @@ TEST_F(PrinterFixture, ThePrintJobIsNamedByTheSheetsTitle) {
     for (const auto& c : cases) {
         report::Report page = sheet(TemplateKind::A4Column, "4567");
         page.title = c.title;
-        output.Print(page, 1);
+        output.PrintPages({page}, 1);
         EXPECT_EQ(pdf_tools::title(jobs_.back()), c.expected);
     }
 }
@@ -322,7 +322,7 @@ void whilePreviewIsOpen(report::QtReportOutput& output, const report::Report& pa
             }
         }
     });
-    output.Preview(page);
+    output.PreviewPrepared({.withCode = {.pages = {page}}});
     returned = true;
     EXPECT_TRUE(ran) << "no preview window was shown";
 }
@@ -608,8 +608,9 @@ TEST_F(PrinterFixture, SheetPreviewOpensOneWindowWithTheSwitchWhenThereIsAKey) {
                 }
             }
         });
-        output.PreviewSheet({page}, withKey ? std::vector{keyOf(page, "9134")}
-                                            : std::vector<report::Report>{});
+        output.PreviewPrepared({.withCode = {.pages = {page},
+                                             .keyPages = withKey ? std::vector{keyOf(page, "9134")}
+                                                                 : std::vector<report::Report>{}}});
         EXPECT_EQ(windows, 1);
     }
     ASSERT_EQ(jobs_.size(), 1u);
@@ -638,7 +639,7 @@ TEST_F(PrinterFixture, SeveralPagesAreOnePreviewAndOneJob) {
             }
         }
     });
-    output.PreviewSheet(pages, {});
+    output.PreviewPrepared({.withCode = {.pages = pages}});
     EXPECT_EQ(windows, 1);
 
     output.PrintPages(pages, 1);

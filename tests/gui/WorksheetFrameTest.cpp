@@ -18,12 +18,18 @@
 
 namespace {
 
-// Opens the frame's protected steps to the tests.
+// Opens the frame's protected steps to the tests, and connects the buttons to them as a
+// window connects them to its handlers.
 class Frame : public WorksheetFrame {
 public:
     using WorksheetFrame::attachSheet;
     using WorksheetFrame::setCopiesPerPrint;
-    using WorksheetFrame::WorksheetFrame;
+
+    Frame(const WindowLayout& layout, AppContext& appContext) : WorksheetFrame(layout, appContext) {
+        connect(prepareButton, &QPushButton::clicked, this, [this] { prepareSheet(); });
+        connect(lookButton, &QPushButton::clicked, this, [this] { previewSheet(); });
+        connect(printButton, &QPushButton::clicked, this, [this] { printSheet(); });
+    }
 };
 
 // Stands for a window's sheet: its preparation does what the test says; it keeps the

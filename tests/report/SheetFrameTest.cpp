@@ -83,8 +83,8 @@ TEST(SheetFrame, SheetCodeSitsInTheFooterRibbonOfEveryTemplate) {
     for (const TemplateKind kind : kinds) {
         report::Report page = makeFrameTemplate(kind);
         const std::size_t frameCells = page.cells.size();
-        setSheetCode(page, kind, "2222-2222-2226-3BF9-3GQ4");
-        setSheetCode(page, kind, "K7QX-ABCD-EFGH-JKMN-PQRS");
+        setFooterNote(page, "Kâğıt kodu: 2222-2222-2226-3BF9-3GQ4");
+        setFooterNote(page, "Kâğıt kodu: K7QX-ABCD-EFGH-JKMN-PQRS");
         ASSERT_EQ(page.cells.size(), frameCells + 1);
         const report::Cell& code = page.cell(frame_cells::SheetCode);
         EXPECT_EQ(code.text(), "Kâğıt kodu: K7QX-ABCD-EFGH-JKMN-PQRS");
@@ -105,11 +105,10 @@ TEST(SheetFrame, SheetCodeSitsInTheFooterRibbonOfEveryTemplate) {
         // Printers leave up to about 5 mm of the paper's edge blank.
         EXPECT_LE(page.page.marginTop + code.box.bottom(), page.page.paperHeight - 5);
         EXPECT_GE(page.page.marginLeft + code.box.left, 5);
-        EXPECT_FALSE(withSheetCode(makeFrameTemplate(kind), kind, "").has(frame_cells::SheetCode));
     }
 }
 
-// The windows' footer note lands where the command line's code does, on every template.
+// The footer note lands in the code's box of the page's template, on every template.
 TEST(SheetFrame, FooterNoteTakesTheCodesPlaceOnEveryTemplate) {
     for (const TemplateKind kind :
          {TemplateKind::A4Column, TemplateKind::A4Division, TemplateKind::A5Column,

@@ -85,6 +85,17 @@ int columnsOf(const report::Report& page) {
     return static_cast<int>(std::lround(page.page.bandWidth / left));
 }
 
+// The pages whose second column is full, which columnsOf reads.
+std::vector<report::Report> fullPages(const std::vector<report::Report>& pages) {
+    std::vector<report::Report> full;
+    for (const report::Report& page : pages) {
+        if (page.has(text_sheet::lineCellName(text_sheet::rowsPerColumn()))) {
+            full.push_back(page);
+        }
+    }
+    return full;
+}
+
 // Each test works in a folder of its own, which is the current directory while it runs and
 // holds the user's settings.
 class PaperMenuTest : public ::testing::Test {
@@ -203,6 +214,34 @@ TEST_F(PaperMenuTest, EachSheetStartsAtItsDefaultColumnsAndTheTeacherMayChooseOt
     }
     prepareTime("90");
     EXPECT_TRUE(itemOf(window->paperMenu->menu, defaultTitle)->isChecked());
+}
+
+// A class set keeps the columns the teacher chose for the sheet; without a choice each of its
+// sheets takes its own default.
+TEST_F(PaperMenuTest, AClassSetKeepsTheColumnsChosenForTheSheet) {
+    const auto lines = prepareTime("90");
+    const int chosen = text_sheet::defaultColumns(lines) == 3 ? 4 : 3;
+    itemOf(window->paperMenu->menu, QString::number(chosen) + qt(" sütun"))->trigger();
+    t.dialogs = ScriptedDialogs({"2"});
+    trigger(*window, "Sınıf için hazırla");
+    const report::SheetPreview& set = t.output.prepared.back();
+    ASSERT_FALSE(fullPages(set.withCode.pages).empty());
+    for (const report::Report& page : fullPages(set.withCode.pages)) {
+        EXPECT_EQ(columnsOf(page), chosen);
+    }
+
+    prepareTime("90");
+    Random model = t.random;
+    const int ownDefault = text_sheet::defaultColumns(
+        prepareSideBySideLines(*findSideBySideKind(603), {"90", "", "", false}, model));
+    t.dialogs = ScriptedDialogs({"1"});
+    trigger(*window, "Sınıf için hazırla");
+    const std::vector<report::Report>& pages = t.output.prepared.back().withCode.pages;
+    ASSERT_FALSE(pages.empty());
+    ASSERT_FALSE(fullPages(pages).empty());
+    for (const report::Report& page : fullPages(pages)) {
+        EXPECT_EQ(columnsOf(page), ownDefault);
+    }
 }
 
 TEST_F(PaperMenuTest, ASheetTooLongForPagesIsWrittenButNotLaidOut) {

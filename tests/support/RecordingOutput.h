@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A report output for window tests: records each preview, each press of print and each
-// print job instead of showing a window or reaching a printer.
+// A report output for window tests: records each preview and each print job instead of
+// showing a window or reaching a printer.
 #pragma once
 
 #include "gui/ReportOutput.h"
@@ -9,39 +9,27 @@
 
 class RecordingOutput : public report::ReportOutput {
 public:
-    void Preview(const report::Report& page) override { previews.push_back(page); }
-    void Print(const report::Report& page, int copies) override {
-        ++printCalls;
-        for (int copy = 0; copy < copies; ++copy) {
-            printed.push_back(page);
-        }
-    }
-    void PreviewSheet(const std::vector<report::Report>& pages,
-                      const std::vector<report::Report>& keyPages) override {
-        previews.insert(previews.end(), pages.begin(), pages.end());
-        previewedKeys.insert(previewedKeys.end(), keyPages.begin(), keyPages.end());
-    }
-
-    // A prepared sheet: its preview kept whole (its tools, both page sets), and the pages it
-    // opens with recorded as PreviewSheet records them.
+    // The preview kept whole (its tools, both page sets), and the pages it opens with.
     void PreviewPrepared(report::SheetPreview preview) override {
-        PreviewSheet(preview.shown().pages, preview.shown().keyPages);
+        const report::PageSet& shown = preview.shown();
+        previews.insert(previews.end(), shown.pages.begin(), shown.pages.end());
+        previewedKeys.insert(previewedKeys.end(), shown.keyPages.begin(), shown.keyPages.end());
         prepared.push_back(std::move(preview));
     }
 
-    // Sheets of several pages, one entry per press of print.
     void PrintPages(const std::vector<report::Report>& pages, int copies) override {
         ++printCalls;
         for (int copy = 0; copy < copies; ++copy) {
             printedSheets.push_back(pages);
+            printed.insert(printed.end(), pages.begin(), pages.end());
         }
     }
 
-    std::vector<report::Report> previews;
-    std::vector<report::Report> printed; // one per job
-    int printCalls = 0;                  // one per press, whatever the copies
+    std::vector<report::Report> previews; // the pages each preview opens with
     // The key pages handed to the preview beside the sheet's pages.
     std::vector<report::Report> previewedKeys;
-    std::vector<report::SheetPreview> prepared;             // one per preview of a prepared sheet
+    std::vector<report::SheetPreview> prepared;             // one per preview
+    int printCalls = 0;                                     // one per press, whatever the copies
     std::vector<std::vector<report::Report>> printedSheets; // one per job
+    std::vector<report::Report> printed;                    // every page of every job
 };

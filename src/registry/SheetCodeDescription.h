@@ -7,11 +7,21 @@
 #include "sheet/SheetCodeContent.h"
 
 #include <string>
+#include <vector>
 
 // "Bu kod şu kâğıdı açar:" and one line each for the window, every chosen list item and every
 // answer ("Pencere: Tam Sayfa (A4)", "İşlem: Toplama", "En büyük sayı kaç olsun? 9", …).
 // The content must be one that decodeSheetCode gave.
 std::string describeSheetCode(const SheetCodeContent& content);
+
+// Each window's lines after "Pencere: …", as its registry row names them: every chosen list
+// item and every answer.
+void describeColumnCode(std::vector<std::string>& lines, const SheetCodeContent& content);
+void describeSideBySideCode(std::vector<std::string>& lines, const SheetCodeContent& content);
+void describeFractionOperationCode(std::vector<std::string>& lines,
+                                   const SheetCodeContent& content);
+void describeFractionExerciseCode(std::vector<std::string>& lines, const SheetCodeContent& content);
+void describeNumberCode(std::vector<std::string>& lines, const SheetCodeContent& content);
 
 // The question that follows the description in the confirmation box.
 inline constexpr const char* openCodeQuestion = "Bu kâğıt hazırlansın mı?";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/PaperFooter.h"
+#include "sheet/PaperFooter.h"
 
 #include "report/SheetFrame.h"
 
@@ -24,6 +24,12 @@ void putFooterText(std::vector<report::Report>& pages, const std::string& text) 
     for (report::Report& page : pages) {
         putFooterText(page, text);
     }
+}
+
+std::vector<report::Report> pagesWithCode(std::vector<report::Report> pages,
+                                          const std::string& code) {
+    putFooterText(pages, paperFooterText("", code));
+    return pages;
 }
 
 std::string footerTextOf(const report::Report& page) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet/SheetCodeDescription.h"
+#include "registry/SheetCodeDescription.h"
+
+#include "registry/WindowRegistry.h"
 
 #include "column/ColumnKinds.h"
 #include "column/ColumnLists.h"
@@ -18,25 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The launcher's buttons, with the paper where two windows share one kind of sheet.
-std::string_view windowTitle(SheetWindow window) {
-    switch (window) {
-    case SheetWindow::FullPageColumn:
-        return "Tam Sayfa (A4)";
-    case SheetWindow::HalfPageColumn:
-        return "Yarım Sayfa (A5)";
-    case SheetWindow::SideBySide:
-        return "Yan Yana";
-    case SheetWindow::FractionOperation:
-        return "Kesirler";
-    case SheetWindow::FractionExercise:
-        return "Kesir Alıştırmaları";
-    case SheetWindow::NumberExercise:
-        return "Sayı Alıştırmaları";
-    }
-    throw std::invalid_argument("no such window");
-}
 
 // A caption as one line: "İşlem :" becomes "İşlem: Toplama", a question keeps its mark
 // ("En büyük sayı kaç olsun? 9").
@@ -70,9 +53,11 @@ void addLists(std::vector<std::string>& lines, const WindowLists& lists,
     }
 }
 
-void addColumn(std::vector<std::string>& lines, const SheetCodeContent& content) {
+} // namespace
+
+void describeColumnCode(std::vector<std::string>& lines, const SheetCodeContent& content) {
     const ColumnSelection selection = columnSelectionFromCode(content);
-    addLists(lines, columnLists(), {selection.operation, selection.kind});
+    addLists(lines, columnLists(), listChoicesOf(selection));
     const ColumnKind* kind = findColumnKind(selection.operation, selection.kind);
     if (kind == nullptr) {
         return;
@@ -85,7 +70,7 @@ void addColumn(std::vector<std::string>& lines, const SheetCodeContent& content)
     }
 }
 
-void addSideBySide(std::vector<std::string>& lines, const SheetCodeContent& content) {
+void describeSideBySideCode(std::vector<std::string>& lines, const SheetCodeContent& content) {
     const SideBySideFromCode decoded = sideBySideFromCode(content);
     const SideBySideKind* kind = findSideBySideKind(decoded.kindCode);
     if (kind == nullptr) {
@@ -107,41 +92,28 @@ void addSideBySide(std::vector<std::string>& lines, const SheetCodeContent& cont
     }
 }
 
-std::vector<std::string> windowLines(const SheetCodeContent& content) {
-    std::vector<std::string> lines = {
-        labelled("Pencere", std::string(windowTitle(content.window)))};
-    switch (content.window) {
-    case SheetWindow::FullPageColumn:
-    case SheetWindow::HalfPageColumn:
-        addColumn(lines, content);
-        break;
-    case SheetWindow::SideBySide:
-        addSideBySide(lines, content);
-        break;
-    case SheetWindow::FractionOperation: {
-        const FractionOperationSelection s = fractionOperationSelectionFromCode(content);
-        addLists(lines, fractionOperationLists(), {s.operation, s.kind, s.denominators});
-        break;
-    }
-    case SheetWindow::FractionExercise: {
-        const FractionExerciseSelection s = fractionExerciseSelectionFromCode(content);
-        addLists(lines, fractionExerciseLists(), {s.exerciseKind, s.fractionKind, s.columns});
-        break;
-    }
-    case SheetWindow::NumberExercise: {
-        const NumberSelection s = numberSelectionFromCode(content);
-        addLists(lines, numberExerciseLists(), {s.kind, s.digitCount, s.columns, s.copies});
-        break;
-    }
-    }
-    return lines;
+void describeFractionOperationCode(std::vector<std::string>& lines,
+                                   const SheetCodeContent& content) {
+    addLists(lines, fractionOperationLists(),
+             listChoicesOf(fractionOperationSelectionFromCode(content)));
 }
 
-} // namespace
+void describeFractionExerciseCode(std::vector<std::string>& lines,
+                                  const SheetCodeContent& content) {
+    addLists(lines, fractionExerciseLists(),
+             listChoicesOf(fractionExerciseSelectionFromCode(content)));
+}
+
+void describeNumberCode(std::vector<std::string>& lines, const SheetCodeContent& content) {
+    addLists(lines, numberExerciseLists(), listChoicesOf(numberSelectionFromCode(content)));
+}
 
 std::string describeSheetCode(const SheetCodeContent& content) {
+    const WindowEntry& entry = windowEntry(content.window);
+    std::vector<std::string> lines = {labelled("Pencere", std::string(entry.title))};
+    entry.describe(lines, content);
     std::string text = "Bu kod şu kâğıdı açar:";
-    for (const std::string& line : windowLines(content)) {
+    for (const std::string& line : lines) {
         text += '\n';
         text += line;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What "Kodla aç" shows before it prepares: the window, each chosen list item and each answer
 // of the code, in the teacher's words.
-#include "sheet/SheetCodeDescription.h"
+#include "registry/SheetCodeDescription.h"
 #include "sheet/SheetCode.h"
 #include "sidebyside/SideBySideSheetCode.h"
 

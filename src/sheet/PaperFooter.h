@@ -18,5 +18,9 @@ std::string paperFooterText(const std::string& classSetPlace, const std::string&
 void putFooterText(report::Report& page, const std::string& text);
 void putFooterText(std::vector<report::Report>& pages, const std::string& text);
 
+// The pages with the code in their footer ribbon; as they are when the code is empty.
+std::vector<report::Report> pagesWithCode(std::vector<report::Report> pages,
+                                          const std::string& code);
+
 // The text that putFooterText gave the page, or the empty text.
 std::string footerTextOf(const report::Report& page);
