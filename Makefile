@@ -45,10 +45,11 @@ format:
 	clang-format -i $(SOURCES)
 
 # What kalemtas-sheet writes now against a reference revision (or a recorded folder):
-# make compare-outputs REF=<revision or folder>.
+# make compare-outputs REF=<revision or folder>; PDF_BYTES=1 compares the PDFs' bytes too.
 REF ?= 90e96f5
+PDF_BYTES ?= 0
 compare-outputs: build
-	scripts/compare-outputs --ref $(REF) --build $(BUILD)
+	scripts/compare-outputs --ref $(REF) --build $(BUILD) $(if $(filter 1,$(PDF_BYTES)),--pdf-bytes)
 
 # The fuzz targets of the text conversions under clang's libFuzzer, FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60

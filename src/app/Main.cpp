@@ -13,6 +13,7 @@
 #include "gui/QtReportOutput.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
@@ -46,6 +47,9 @@ void run() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt's hashes order the fonts that a saved PDF embeds: one fixed seed, so that the same
+    // sheet gives the same bytes at every run.
+    QHashSeed::setDeterministicGlobalSeed();
     QApplication app(argc, argv);
     QTranslator translator;
     // Without Qt's translations the boxes keep their English buttons; the program still runs.
