@@ -4,6 +4,7 @@
 //
 // KALEMTAS_QUIT_AFTER_SHOW=1 (for the start-up benchmark): messages are recorded instead of
 // shown, and the program ends as soon as the launcher is on screen.
+#include "app/AppIdentity.h"
 #include "app/KalemtasWindows.h"
 #include "app/QtTranslations.h"
 #include "app/StartupGuard.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     // sheet gives the same bytes at every run.
     QHashSeed::setDeterministicGlobalSeed();
     QApplication app(argc, argv);
+    setApplicationIdentity();
     QTranslator translator;
     // Without Qt's translations the boxes keep their English buttons; the program still runs.
     installTurkishQtTranslations(translator);
