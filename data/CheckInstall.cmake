@@ -3,17 +3,23 @@
 # the manual pages and the copyright file land where menus, software centres, man and
 # Debian's policy look for them, the icon in every size beside the SVG, and the metainfo
 # under the name of its id.
-# Usage: cmake -DBUILD_DIR=... -DPREFIX=... "-DICON_SIZES=16;22;..." -P CheckInstall.cmake
+# Usage: cmake -DBUILD_DIR=... -DPREFIX=... "-DICON_SIZES=16;22;..." -DPACKAGE_DOCS=ON|OFF
+#        -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "install failed")
 endif()
-foreach(path bin/kalemtas bin/kalemtas-sheet share/applications/kalemtas.desktop
-             share/icons/hicolor/scalable/apps/kalemtas.svg share/metainfo/org.example.kalemtas.metainfo.xml
-             share/man/man1/kalemtas.1.gz share/man/man1/kalemtas-sheet.1.gz
-             share/doc/kalemtas/copyright share/doc/kalemtas/changelog.gz)
+set(paths bin/kalemtas bin/kalemtas-sheet share/applications/kalemtas.desktop
+          share/icons/hicolor/scalable/apps/kalemtas.svg
+          share/metainfo/org.example.kalemtas.metainfo.xml
+          share/man/man1/kalemtas.1.gz share/man/man1/kalemtas-sheet.1.gz
+          share/man/tr/man1/kalemtas.1.gz share/man/tr/man1/kalemtas-sheet.1.gz)
+if(PACKAGE_DOCS)
+    list(APPEND paths share/doc/kalemtas/copyright share/doc/kalemtas/changelog.gz)
+endif()
+foreach(path IN LISTS paths)
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()
