@@ -83,7 +83,12 @@ lintian: package
 
 # A second package build in another folder gives the same .deb.
 reproducible-package: package
-	scripts/check-reproducible-package $(PACKAGE_BUILD)
+	JOBS=$(JOBS) scripts/check-reproducible-package $(PACKAGE_BUILD)
+
+# The Debian source package and its binary package, built with dpkg-buildpackage (tests
+# included) into build-debian, then lintian on both.
+debian-package: deps
+	JOBS=$(JOBS) scripts/build-debian-package build-debian
 
 clean:
-	rm -rf build build-asan build-o3 build-package
+	rm -rf build build-asan build-o3 build-package build-debian
