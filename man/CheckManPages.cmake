@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Renders both manual pages with man's warnings on, and checks that the kalemtas-sheet page
-# names every window and option that the program's usage text lists, so that the two cannot
-# drift apart.
-# Usage: cmake -DMAN=... -DPAGES=<folder of the .1 files> -DSHEET=<kalemtas-sheet> -P ...
-foreach(page kalemtas.1 kalemtas-sheet.1)
+# Renders both manual pages, English and Turkish, with man's warnings on, and checks that each
+# kalemtas-sheet page names every window and option that the program's usage text lists, so
+# that neither can drift apart from the program.
+# Usage: cmake -DMAN=... -DPAGES=<folder of the .1 files, tr/ within> -DSHEET=<kalemtas-sheet>
+#        -P ...
+foreach(page kalemtas.1 kalemtas-sheet.1 tr/kalemtas.1 tr/kalemtas-sheet.1)
     execute_process(COMMAND ${MAN} --warnings -E UTF-8 -l ${PAGES}/${page}
                     OUTPUT_QUIET ERROR_VARIABLE warnings RESULT_VARIABLE failed)
     if(failed OR NOT warnings STREQUAL "")
@@ -15,7 +16,6 @@ execute_process(COMMAND ${SHEET} --help OUTPUT_VARIABLE usage RESULT_VARIABLE fa
 if(failed)
     message(FATAL_ERROR "kalemtas-sheet --help failed with status ${failed}")
 endif()
-file(READ ${PAGES}/kalemtas-sheet.1 source)
 # Windows stand two columns in under "Pencereler:", and options begin their lines.
 string(FIND "${usage}" "Pencereler:" first)
 string(FIND "${usage}" "Ortak seçenekler:" last)
@@ -27,36 +27,39 @@ list(REMOVE_DUPLICATES options)
 if(NOT windows OR NOT options)
     message(FATAL_ERROR "no windows or options found in the usage text:\n${usage}")
 endif()
-foreach(window IN LISTS windows)
-    string(STRIP "${window}" window)
-    if(NOT source MATCHES "\n\\.B ${window}\n")
-        message(FATAL_ERROR "kalemtas-sheet.1 has no entry for the window ${window}")
-    endif()
-endforeach()
 # Short options stand after their long ones: "--output DOSYA, -o DOSYA", "--help, -h".
 string(REGEX MATCHALL ", -[a-zA-Z][ \n]" shorts "${usage}")
 if(NOT shorts)
     message(FATAL_ERROR "no short options found in the usage text:\n${usage}")
 endif()
-foreach(short IN LISTS shorts)
-    string(SUBSTRING "${short}" 3 1 letter)
-    if(NOT source MATCHES "\\\\-${letter}[ \n\"]")
-        message(FATAL_ERROR "kalemtas-sheet.1 has no entry for the option -${letter}")
-    endif()
-endforeach()
 # The synopsis of --kod offers the same formats in both.
 if(NOT usage MATCHES "--kod KOD \\[--format ([a-z|]+)\\]")
     message(FATAL_ERROR "the usage text has no --kod synopsis with its formats:\n${usage}")
 endif()
 set(codeFormats "${CMAKE_MATCH_1}")
 string(REPLACE "|" "\\|" formatsPattern "${codeFormats}")
-if(NOT source MATCHES "\\.BI \\\\-\\\\-kod \" CODE\"\n\\.RB \\[ \\\\-\\\\-format \" ${formatsPattern}\" \\]")
-    message(FATAL_ERROR "the synopsis of kalemtas-sheet.1 does not offer --kod with --format ${codeFormats}")
-endif()
-foreach(option IN LISTS options)
-    string(STRIP "${option}" option)
-    string(REPLACE "-" "\\\\-" escaped "${option}")
-    if(NOT source MATCHES "\n\\.B[IR]? ${escaped}[ \n]")
-        message(FATAL_ERROR "kalemtas-sheet.1 has no entry for the option ${option}")
+foreach(page kalemtas-sheet.1 tr/kalemtas-sheet.1)
+    file(READ ${PAGES}/${page} source)
+    foreach(window IN LISTS windows)
+        string(STRIP "${window}" window)
+        if(NOT source MATCHES "\n\\.B ${window}\n")
+            message(FATAL_ERROR "${page} has no entry for the window ${window}")
+        endif()
+    endforeach()
+    foreach(short IN LISTS shorts)
+        string(SUBSTRING "${short}" 3 1 letter)
+        if(NOT source MATCHES "\\\\-${letter}[ \n\"]")
+            message(FATAL_ERROR "${page} has no entry for the option -${letter}")
+        endif()
+    endforeach()
+    if(NOT source MATCHES "\\.BI \\\\-\\\\-kod \" (CODE|KOD)\"\n\\.RB \\[ \\\\-\\\\-format \" ${formatsPattern}\" \\]")
+        message(FATAL_ERROR "the synopsis of ${page} does not offer --kod with --format ${codeFormats}")
     endif()
+    foreach(option IN LISTS options)
+        string(STRIP "${option}" option)
+        string(REPLACE "-" "\\\\-" escaped "${option}")
+        if(NOT source MATCHES "\n\\.B[IR]? ${escaped}[ \n]")
+            message(FATAL_ERROR "${page} has no entry for the option ${option}")
+        endif()
+    endforeach()
 endforeach()

@@ -4,6 +4,7 @@
 //
 // KALEMTAS_QUIT_AFTER_SHOW=1 (for the start-up benchmark): messages are recorded instead of
 // shown, and the program ends as soon as the launcher is on screen.
+#include "app/AppIdentity.h"
 #include "app/KalemtasWindows.h"
 #include "app/QtTranslations.h"
 #include "app/StartupGuard.h"
@@ -14,6 +15,7 @@
 #include "gui/QtReportOutput.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
@@ -47,8 +49,12 @@ void run() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt's hashes order the fonts that a saved PDF embeds: one fixed seed, so that the same
+    // sheet gives the same bytes at every run.
+    QHashSeed::setDeterministicGlobalSeed();
     temporary_file::removeOnSignals();
     QApplication app(argc, argv);
+    setApplicationIdentity();
     QTranslator translator;
     // Without Qt's translations the boxes keep their English buttons; the program still runs.
     installTurkishQtTranslations(translator);

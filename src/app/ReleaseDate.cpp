@@ -4,7 +4,7 @@
 #include "BuildInfo.h"
 
 CivilDate releaseDate() {
-    return {release::Year, release::Month, release::Day};
+    return {build::ReleaseYear, build::ReleaseMonth, build::ReleaseDay};
 }
 
 std::string releaseDateText(const CivilDate& release) {
@@ -15,8 +15,9 @@ std::int32_t approximateDayNumber(const CivilDate& date) {
     return std::int32_t{365} * date.year + std::int32_t{30} * date.month + date.day;
 }
 
-bool releaseReminderDue(const CivilDate& today, const CivilDate& release) {
-    return approximateDayNumber(today) - approximateDayNumber(release) > release::ReminderThreshold;
+bool releaseReminderDue(const CivilDate& today, const CivilDate& release, bool reminderOn) {
+    return reminderOn &&
+           approximateDayNumber(today) - approximateDayNumber(release) > release::ReminderThreshold;
 }
 
 std::string releaseReminderText() {

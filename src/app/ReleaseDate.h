@@ -5,18 +5,17 @@
 
 #include "common/Text.h"
 
+#include "BuildInfo.h"
+
 #include <cstdint>
 #include <string>
 
 namespace release {
-inline constexpr std::uint16_t Day = 29;
-inline constexpr std::uint16_t Month = 12;
-inline constexpr std::uint16_t Year = 2008;
 // Approximate days after the release beyond which start-up reminds of newer releases.
 inline constexpr std::int32_t ReminderThreshold = 180;
 } // namespace release
 
-// The release date of this build.
+// The release date of this build, set with its version.
 CivilDate releaseDate();
 
 // "Yayın tarihi: " and the date as dd/mm/yyyy: day and month with two digits, the year unpadded.
@@ -26,8 +25,10 @@ std::string releaseDateText(const CivilDate& release = releaseDate());
 // month and the first of the next can give the same number. No calendar correction.
 std::int32_t approximateDayNumber(const CivilDate& date);
 
-// True when today lies more than the threshold after the release, in approximate days.
-bool releaseReminderDue(const CivilDate& today, const CivilDate& release = releaseDate());
+// True when today lies more than the threshold after the release, in approximate days, and
+// the reminder is on (a build may turn it off).
+bool releaseReminderDue(const CivilDate& today, const CivilDate& release = releaseDate(),
+                        bool reminderOn = build::UpdateReminder);
 
 // The reminder's four lines, joined by line feeds.
 std::string releaseReminderText();

@@ -4,6 +4,7 @@
 #include "render/PdfWriter.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include "common/WholeFile.h"
 
@@ -81,6 +82,9 @@ void holdClosedStandardDescriptors() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt's hashes order the fonts that a PDF embeds: one fixed seed, so that the same sheet
+    // gives the same bytes at every run.
+    QHashSeed::setDeterministicGlobalSeed();
     // The system's own words in messages (a file's error) follow the user's locale, as they
     // do once Qt has started.
     holdClosedStandardDescriptors();

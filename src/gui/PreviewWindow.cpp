@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,7 +105,20 @@ PreviewWindow::PreviewWindow(SheetPreview preview, ReportPrinter printer, QWidge
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(900, available.width()), available.height() * 9 / 10);
+    addShortcuts();
     showPage(0);
+}
+
+// The keys of a desktop document window: Ctrl+S saves as "PDF Olarak Kaydet" does, Page Up
+// and Page Down turn the pages. They are the window's shortcuts, so that they work from any
+// of its controls, the scrolled page too.
+void PreviewWindow::addShortcuts() {
+    const auto add = [this](const QKeySequence& keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    add(QKeySequence::Save, [this] { saveAsPdf(); });
+    add(QKeySequence(Qt::Key_PageUp), [this] { showPage(current_ - 1); });
+    add(QKeySequence(Qt::Key_PageDown), [this] { showPage(current_ + 1); });
 }
 
 // The keys of a print preview: Esc closes it, Ctrl+P prints as "Yazdır" does, and the zoom

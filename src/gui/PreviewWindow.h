@@ -61,6 +61,7 @@ private:
     double fittingZoom() const;
     void updatePage();
     QPushButton* addButton(QHBoxLayout* row, const char* name, const QString& caption);
+    void addShortcuts();
     void addSheetSwitch();
     void addSheetTools();
     void showKey(bool key);

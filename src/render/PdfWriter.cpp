@@ -13,15 +13,24 @@ PaperSetter pdfPaper(QPdfWriter& writer) {
     return [&writer](const Report& page) { writer.setPageLayout(paperLayout(page)); };
 }
 
+// Reproducible files: the creation date is SOURCE_DATE_EPOCH's when it is set.
+void stampSourceDate(WholeFileDevice& file) {
+    if (const auto digits = sourceDateDigitsFromEnvironment()) {
+        file.stampCreationDate(*digits);
+    }
+}
+
 } // namespace
 
 PdfFile::PdfFile(const std::string& path)
     : path_(path), file_(path), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
+    stampSourceDate(file_);
     writer_.setCreator(QStringLiteral("Kalemtas"));
 }
 
 PdfFile::PdfFile(StandardOutput output)
     : path_("-"), file_(output), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
+    stampSourceDate(file_);
     writer_.setCreator(QStringLiteral("Kalemtas"));
 }
 

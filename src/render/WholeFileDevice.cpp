@@ -32,8 +32,14 @@ qint64 WholeFileDevice::writeData(const char* data, qint64 size) {
     if (failure_) {
         return -1;
     }
+    std::string_view bytes(data, static_cast<std::size_t>(size));
+    if (stamp_) {
+        stamped_.assign(bytes);
+        stamp_->apply(stamped_.data(), stamped_.size());
+        bytes = stamped_;
+    }
     try {
-        file_.write(std::string_view(data, static_cast<std::size_t>(size)));
+        file_.write(bytes);
     } catch (const KalemtasError&) {
         // The temporary file is gone already; the first error is the one to report.
         failure_ = std::current_exception();

@@ -5,11 +5,13 @@
 // and thrown by commit() or throwIfFailed().
 #pragma once
 
+#include "common/SourceDate.h"
 #include "common/WholeFile.h"
 
 #include <QIODevice>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace report {
@@ -21,6 +23,8 @@ public:
     // Straight to standard output.
     explicit WholeFileDevice(StandardOutput output);
 
+    // The PDF's creation date becomes these date digits (see PdfCreationDateStamp).
+    void stampCreationDate(const std::string& digits) { stamp_.emplace(digits); }
     // Throws the error of a failed write, if there was one.
     void throwIfFailed() const;
     // Throws the error of a failed write, else puts the file in place of the target.
@@ -36,6 +40,8 @@ protected:
 private:
     WholeFile file_;
     std::exception_ptr failure_;
+    std::optional<PdfCreationDateStamp> stamp_;
+    std::string stamped_;
 };
 
 } // namespace report

@@ -95,7 +95,12 @@ void chooseEveryCombination(const QList<QComboBox*>& lists, qsizetype from,
 TEST(KalemtasWindows, LauncherComesFirstAndRemindsBeforeAnyOtherWindowExists) {
     TestContext t;
     WindowsAtMessage dialogs;
-    AppContext context{t.random, dialogs, t.output, [] { return CivilDate{2009, 6, 25}; }};
+    if (!build::UpdateReminder) {
+        GTEST_SKIP() << "this build has no reminder";
+    }
+    const CivilDate release = releaseDate();
+    const CivilDate aYearLater{release.year + 1, release.month, release.day};
+    AppContext context{t.random, dialogs, t.output, [aYearLater] { return aYearLater; }};
     KalemtasWindows w = createKalemtasWindows(context);
     EXPECT_EQ(dialogs.messages, std::vector{releaseReminderText()});
     EXPECT_EQ(dialogs.windows, QStringList{"TFormKalemtasAna"});

@@ -79,7 +79,7 @@ TEST(Launcher, HasItsLayout) {
     EXPECT_EQ(launcher.Panel1->font().pixelSize(), 16);
     EXPECT_EQ(launcher.Panel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(launcher.Panel2->geometry(), QRect(8, 200, 201, 17));
-    EXPECT_EQ(launcher.Panel2->text(), QString::fromUtf8("Yayın tarihi: 29/12/2008"));
+    EXPECT_EQ(launcher.Panel2->text(), QString::fromStdString(releaseDateText()));
     EXPECT_EQ(launcher.Bevel1->geometry(), QRect(112, 104, 97, 57));
     EXPECT_EQ(launcher.Bevel1->frameShape(), QFrame::Box);
     EXPECT_TRUE(launcher.Bevel1->geometry().contains(launcher.ButtonKodlaAc->geometry()));
@@ -91,11 +91,12 @@ TEST(Launcher, RemindsOfNewerReleasesOnlyWhenTheBuildIsOld) {
         CivilDate today;
         bool reminded;
     };
+    const CivilDate release = releaseDate();
     const Case cases[] = {
-        {{2009, 6, 24}, false},
-        {{2009, 6, 25}, true},
+        {release, false},
+        {{release.year + 1, release.month, release.day}, build::UpdateReminder},
         {{2008, 1, 1}, false},
-        {{2030, 2, 1}, true},
+        {{release.year + 4, 2, 1}, build::UpdateReminder},
     };
     for (const auto& c : cases) {
         TestContext t;
@@ -109,7 +110,7 @@ TEST(Launcher, RemindsOfNewerReleasesOnlyWhenTheBuildIsOld) {
         }
         EXPECT_TRUE(t.dialogs.errors.empty());
         // Start-up goes on: the release date is in place whether reminded or not.
-        EXPECT_EQ(launcher.Panel2->text(), QString::fromUtf8("Yayın tarihi: 29/12/2008"));
+        EXPECT_EQ(launcher.Panel2->text(), QString::fromStdString(releaseDateText()));
     }
 }
 

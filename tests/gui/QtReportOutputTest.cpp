@@ -522,6 +522,46 @@ TEST_F(PrinterFixture, PreviewPagesThroughSeveralPages) {
     EXPECT_NEAR(sizes[2].heightMm, 297, 0.2);
 }
 
+// Page Up and Page Down turn the pages and Ctrl+S saves, from the scrolled page as from a
+// button: the scroll area must not take Page Up and Page Down for scrolling.
+TEST_F(PrinterFixture, PreviewTurnsPagesAndSavesByKeys) {
+    report::PreviewWindow window({sheet(TemplateKind::A4Column, "1"),
+                                  sheet(TemplateKind::A5Column, "2"),
+                                  sheet(TemplateKind::A4Division, "3")},
+                                 pdfPrinter());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pageLabel = window.findChild<QLabel*>(QStringLiteral("pageLabel"));
+    auto* scroll = window.findChild<QScrollArea*>();
+    QPushButton* zoomIn = button(window, "zoomIn");
+    ASSERT_TRUE(pageLabel && scroll && zoomIn);
+    zoomIn->click();
+    zoomIn->click();
+    const struct {
+        QWidget* focus;
+        Qt::Key key;
+        const char* label;
+    } steps[] = {
+        {scroll, Qt::Key_PageDown, "Sayfa 2 / 3"}, {scroll, Qt::Key_PageDown, "Sayfa 3 / 3"},
+        {zoomIn, Qt::Key_PageDown, "Sayfa 3 / 3"}, {zoomIn, Qt::Key_PageUp, "Sayfa 2 / 3"},
+        {scroll, Qt::Key_PageUp, "Sayfa 1 / 3"},   {scroll, Qt::Key_PageUp, "Sayfa 1 / 3"}};
+    for (const auto& step : steps) {
+        step.focus->setFocus();
+        QTest::keyClick(step.focus, step.key);
+        EXPECT_EQ(pageLabel->text().toStdString(), step.label);
+    }
+
+    const QString saved = dir_.filePath(QStringLiteral("by-key.pdf"));
+    int asked = 0;
+    window.setSavePathChooser([&](QWidget*) {
+        ++asked;
+        return saved;
+    });
+    QTest::keyClick(scroll, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(pdf_tools::pageSizes(saved.toStdString()).size(), 3u);
+}
+
 // The answer key of the test page: the page marked as the key, with an answer in its ink.
 report::Report keyOf(report::Report page, const char* answer) {
     markAsAnswerKey(page);
