@@ -41,9 +41,14 @@ public:
         }
         throw;
     }
+    // Out of memory: an output opened already is given up with the error; a PDF not opened
+    // yet is not opened now (that takes memory too), and the error goes on as it came.
     [[noreturn]] void fail(int error) {
+        if (pdf_) {
+            pdf_->fail(error);
+        }
         if (request_.format == Format::Pdf) {
-            pdf().fail(error);
+            throw std::bad_alloc();
         }
         file().fail(error);
     }
@@ -140,10 +145,11 @@ void writeSheets(const WindowOpener& openWindow, const Random& start, const Shee
         } else {
             writeBytes(openWindow, start, request, output);
         }
+        // Committing ends a PDF, which writes its last part and may run out of memory too.
+        output.commit();
     } catch (const std::bad_alloc&) {
         output.fail(ENOMEM);
     }
-    output.commit();
 }
 
 } // namespace cli
