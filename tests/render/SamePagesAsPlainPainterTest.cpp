@@ -46,6 +46,35 @@ QImage image(const report::Report& page, const Painter& paint) {
     return picture;
 }
 
+// Empty when the images are the same; else how many pixels differ, and where.
+std::string difference(const QImage& drawn, const QImage& expected) {
+    if (drawn.size() != expected.size()) {
+        return "the sizes differ";
+    }
+    const QImage a = drawn.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    if (!qEnvironmentVariableIsEmpty("KALEMTAS_KEEP_DIFFERENT_PAGES")) {
+        drawn.save(QStringLiteral("/tmp/drawn.png"));
+        expected.save(QStringLiteral("/tmp/expected.png"));
+    }
+    return std::to_string(count) + " pixels differ, within x " + std::to_string(where.left()) +
+           "-" + std::to_string(where.right()) + ", y " + std::to_string(where.top()) + "-" +
+           std::to_string(where.bottom());
+}
+
 void writePdf(const std::vector<report::Report>& pages, const QString& path, const Painter& paint) {
     QPdfWriter writer(path);
     writer.setPageLayout(report::paperLayout(pages.front()));
@@ -139,7 +168,8 @@ TEST(SamePagesAsPlainPainter, EveryPageOfEveryWindowIsTheSameImage) {
         const std::vector<report::Report> pages = pagesOf(args);
         ASSERT_FALSE(pages.empty());
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            EXPECT_TRUE(image(pages[i], renderer) == image(pages[i], plain)) << "page " << i + 1;
+            EXPECT_EQ(difference(image(pages[i], renderer), image(pages[i], plain)), "")
+                << "page " << i + 1;
         }
     }
 }
@@ -160,7 +190,7 @@ TEST(SamePagesAsPlainPainter, EveryPdfReadsBackAsTheSamePagesAndText) {
         ASSERT_EQ(drawn.size(), pages.size());
         ASSERT_EQ(expected.size(), pages.size());
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            EXPECT_TRUE(drawn[i] == expected[i]) << "page " << i + 1;
+            EXPECT_EQ(difference(drawn[i], expected[i]), "") << "page " << i + 1;
         }
         EXPECT_EQ(pdf_tools::text((name + QStringLiteral("-renderer.pdf")).toStdString()),
                   pdf_tools::text((name + QStringLiteral("-plain.pdf")).toStdString()));
