@@ -158,10 +158,14 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     }
 }
 
-// Whether the ink of every line lies well inside the clip (by a report pixel, more than
-// any antialiasing reaches), so that clipping would change nothing.
-bool inkInside(const Cell& cell, const ResolvedFont& font, const QRectF& box, const QRectF& clip) {
-    const QRectF room = clip.adjusted(1, 1, -1, -1);
+// Whether the ink of every line lies inside the clip by a device pixel (as far as any
+// antialiasing reaches), so that clipping would change nothing.
+bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& font,
+               const QRectF& box, const QRectF& clip) {
+    const QTransform scale = painter.combinedTransform();
+    const double across = 1 / std::abs(scale.m11());
+    const double down = 1 / std::abs(scale.m22());
+    const QRectF room = clip.adjusted(across, down, -across, -down);
     double baseline = box.top() + font.ascent;
     for (const std::string& line : cell.lines) {
         if (!drawnAsGlyphs(cell, line)) {
@@ -245,7 +249,7 @@ void drawRichText(QPainter& painter, const Cell& cell) {
             clip.setRight(std::max(box.right(), box.left() + widest + 1));
         }
     }
-    if (inkInside(cell, font, box, clip)) {
+    if (inkInside(painter, cell, font, box, clip)) {
         drawLines(painter, cell, font, box);
     } else {
         painter.save();
