@@ -104,9 +104,10 @@ ShapedLine shape(const ResolvedFont& font, const QString& text) {
     return shaped;
 }
 
-// Only for the GUI thread, as the fonts.
+// Only for the GUI thread, as the fonts. Never freed, as the fonts: its glyph runs hold Qt
+// fonts, which must not outlive the application object (static objects do).
 const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
-    static std::unordered_map<ShapedKey, ShapedLine, ShapedKeyHash> cache;
+    static auto& cache = *new std::unordered_map<ShapedKey, ShapedLine, ShapedKeyHash>;
     ShapedKey key{&font, line};
     if (const auto found = cache.find(key); found != cache.end()) {
         return found->second;
@@ -130,6 +131,14 @@ double textWidth(const ResolvedFont& font, const Cell& cell, const std::string& 
     return font.metrics.horizontalAdvance(QString::fromStdString(line));
 }
 
+// Where a shaped line starts. drawText starts its glyphs at the left end cut to Qt's fixed
+// point (1/64, toward zero) and adds their advances to that: the same start gives the same
+// positions, so that a line looks the same drawn either way.
+QPointF glyphOrigin(const Cell& cell, const QRectF& box, const ShapedLine& glyphs,
+                    double baseline) {
+    return {std::trunc(alignedLeft(cell.align, box, glyphs.width) * 64) / 64, baseline};
+}
+
 void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, const QRectF& box) {
     painter.setPen(qtColor(cell.color));
     double baseline = box.top() + font.ascent;
@@ -137,10 +146,7 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     for (const std::string& line : cell.lines) {
         if (drawnAsGlyphs(cell, line)) {
             const ShapedLine& glyphs = shaped(font, line);
-            // drawText starts its glyphs at the left end cut to Qt's fixed point (1/64, toward
-            // zero) and adds their advances to that: the same start gives the same positions.
-            const double left = std::trunc(alignedLeft(cell.align, box, glyphs.width) * 64) / 64;
-            const QPointF origin(left, baseline);
+            const QPointF origin = glyphOrigin(cell, box, glyphs, baseline);
             for (const QGlyphRun& run : glyphs.glyphs) {
                 painter.drawGlyphRun(origin, run);
             }
@@ -172,7 +178,7 @@ bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& fo
             return false;
         }
         const ShapedLine& glyphs = shaped(font, line);
-        const QPointF origin(alignedLeft(cell.align, box, glyphs.width), baseline);
+        const QPointF origin = glyphOrigin(cell, box, glyphs, baseline);
         if (!room.contains(glyphs.ink.translated(origin))) {
             return false;
         }
