@@ -177,9 +177,10 @@ bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& fo
         if (!drawnAsGlyphs(cell, line)) {
             return false;
         }
+        // A line of no ink (empty, or spaces) has nothing to cut.
         const ShapedLine& glyphs = shaped(font, line);
         const QPointF origin = glyphOrigin(cell, box, glyphs, baseline);
-        if (!room.contains(glyphs.ink.translated(origin))) {
+        if (!glyphs.ink.isEmpty() && !room.contains(glyphs.ink.translated(origin))) {
             return false;
         }
         baseline += font.lineSpacing;
