@@ -164,13 +164,19 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     }
 }
 
-// Whether the ink of every line lies inside the clip by a device pixel (as far as any
-// antialiasing reaches), so that clipping would change nothing.
+// A pixel at 150 per inch, in report pixels: a PDF is drawn again by whatever reads it, and
+// its pages must come out the same down to that resolution.
+constexpr double readBackPixel = 96.0 / 150.0;
+
+// Whether the ink of every line lies inside the clip by a pixel of the device, or of a PDF
+// read back (as far as any antialiasing reaches), so that clipping would change nothing.
 bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& font,
                const QRectF& box, const QRectF& clip) {
     const QTransform scale = painter.combinedTransform();
-    const double across = 1 / std::abs(scale.m11());
-    const double down = 1 / std::abs(scale.m22());
+    const bool paged = painter.device()->devType() != QInternal::Image;
+    const double least = paged ? readBackPixel : 0;
+    const double across = std::max(least, 1 / std::abs(scale.m11()));
+    const double down = std::max(least, 1 / std::abs(scale.m22()));
     const QRectF room = clip.adjusted(across, down, -across, -down);
     double baseline = box.top() + font.ascent;
     for (const std::string& line : cell.lines) {
