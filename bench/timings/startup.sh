@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of kalemtas until the launcher is shown (offscreen), beside a bare Qt window
 # shown the same way, in the same run. Prints the median of several starts of each and their
-# ratio (the aim: within 2x the bare window).
+# ratio (the aim: within 1.25x the bare window).
 set -euo pipefail
 build=$1
 runs=${STARTUP_RUNS:-21}
@@ -15,4 +15,4 @@ kalemtas=$(median_ms "$build/src/app/kalemtas")
 bare=$(median_ms "$build/bench/bare-window")
 echo "kalemtas, start to launcher shown: $kalemtas ms (median of $runs)"
 echo "bare Qt window, start to shown:    $bare ms (median of $runs)"
-awk -v k="$kalemtas" -v b="$bare" 'BEGIN {printf "ratio: %.2f (aim: at most 2)\n", k / b}'
+awk -v k="$kalemtas" -v b="$bare" 'BEGIN {printf "ratio, launcher start to a bare window: %.2f (aim: at most 1.25)\n", k / b}'

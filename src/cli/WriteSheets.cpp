@@ -42,9 +42,14 @@ public:
         }
         throw;
     }
+    // Out of memory: an output opened already is given up with the error; a PDF not opened
+    // yet is not opened now (that takes memory too), and the error goes on as it came.
     [[noreturn]] void fail(int error) {
+        if (pdf_) {
+            pdf_->fail(error);
+        }
         if (request_.format == Format::Pdf) {
-            pdf().fail(error);
+            throw std::bad_alloc();
         }
         file().fail(error);
     }
@@ -162,10 +167,11 @@ std::size_t writeSheets(const WindowOpener& openWindow, const Random& start,
     try {
         used = request.format == Format::Pdf ? writePages(openWindow, start, request, output)
                                              : writeBytes(openWindow, start, request, output);
+        // Committing ends a PDF, which writes its last part and may run out of memory too.
+        output.commit();
     } catch (const std::bad_alloc&) {
         output.fail(ENOMEM);
     }
-    output.commit();
     return used;
 }
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/PdfWriter.h"
 
+#include "common/RoomForQt.h"
 #include "render/Renderer.h"
 
 #include <QString>
+
+#include <cerrno>
+#include <new>
 
 namespace report {
 
@@ -23,22 +27,39 @@ void stampSourceDate(WholeFileDevice& file) {
 } // namespace
 
 PdfFile::PdfFile(const std::string& path)
-    : path_(path), file_(path), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
+    : path_(path), file_(path), writer_(std::make_unique<QPdfWriter>(&file_)),
+      pages_(*writer_, pdfPaper(*writer_)) {
     stampSourceDate(file_);
-    writer_.setCreator(QStringLiteral("Kalemtas"));
+    writer_->setCreator(QStringLiteral("Kalemtas"));
 }
 
 PdfFile::PdfFile(StandardOutput output)
-    : path_("-"), file_(output), writer_(&file_), pages_(writer_, pdfPaper(writer_)) {
+    : path_("-"), file_(output), writer_(std::make_unique<QPdfWriter>(&file_)),
+      pages_(*writer_, pdfPaper(*writer_)) {
     stampSourceDate(file_);
-    writer_.setCreator(QStringLiteral("Kalemtas"));
+    writer_->setCreator(QStringLiteral("Kalemtas"));
+}
+
+PdfFile::~PdfFile() {
+    pages_.giveUp();
+    if (pages_.broken()) {
+        // The writer's engine is in no state to be destroyed: it goes with the process.
+        static_cast<void>(writer_.release());
+    }
 }
 
 void PdfFile::add(const Report& page) {
-    if (!pages_.started()) {
-        writer_.setTitle(QString::fromStdString(page.documentTitle()));
+    bool painted = false;
+    try {
+        memory::requireRoomForQt();
+        if (!pages_.started()) {
+            writer_->setTitle(QString::fromStdString(page.documentTitle()));
+        }
+        painted = pages_.add(page);
+    } catch (const std::bad_alloc&) {
+        file_.fail(ENOMEM);
     }
-    if (!pages_.add(page)) {
+    if (!painted) {
         throw fileWriteError(path_, "PDF çizimi başlatılamadı");
     }
     // A full disk stops the run at the page that met it, not after painting all the rest.
@@ -49,7 +70,13 @@ void PdfFile::commit() {
     if (!pages_.started()) {
         throw fileWriteError(path_, "yazılacak sayfa yok");
     }
-    pages_.end();
+    try {
+        // Ending writes the document's last part, which needs memory too.
+        memory::requireRoomForQt();
+        pages_.end();
+    } catch (const std::bad_alloc&) {
+        file_.fail(ENOMEM);
+    }
     file_.commit();
 }
 

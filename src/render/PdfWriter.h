@@ -9,6 +9,7 @@
 
 #include <QPdfWriter>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     explicit PdfFile(const std::string& path);
     // Straight to standard output, never replaced.
     explicit PdfFile(StandardOutput output);
+    // A document not committed is given up; its file is removed.
+    ~PdfFile();
     PdfFile(const PdfFile&) = delete;
     PdfFile& operator=(const PdfFile&) = delete;
 
@@ -37,7 +40,7 @@ public:
 private:
     std::string path_;
     WholeFileDevice file_;
-    QPdfWriter writer_;
+    std::unique_ptr<QPdfWriter> writer_;
     PageSequence pages_;
 };
 

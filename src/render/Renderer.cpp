@@ -3,15 +3,20 @@
 
 #include "render/ReportFonts.h"
 
+#include <QGlyphRun>
 #include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 
 namespace report {
 
@@ -48,16 +53,145 @@ QColor qtColor(const Color& color) {
     return {color.red, color.green, color.blue};
 }
 
+// A line of text shaped once: its glyphs, placed from the left end of its baseline, its
+// advance (which aligns it) and its ink (the glyphs' boxes), from the same point.
+struct ShapedLine {
+    QList<QGlyphRun> glyphs;
+    double width = 0;
+    QRectF ink;
+};
+
+struct ShapedKey {
+    const ResolvedFont* font;
+    std::string text;
+    bool operator==(const ShapedKey&) const = default;
+};
+
+struct ShapedKeyHash {
+    std::size_t operator()(const ShapedKey& key) const {
+        return std::hash<std::string>()(key.text) ^ std::hash<const void*>()(key.font);
+    }
+};
+
+// Lines longer than this are drawn as text: they seldom come again (a side-by-side line).
+constexpr std::size_t shortLine = 40;
+// The shaped lines kept: a page's worth many times over; the cache starts again when full.
+constexpr std::size_t shapedLinesKept = 4096;
+
+ShapedLine shape(const ResolvedFont& font, const QString& text) {
+    QTextLayout layout(text, font.font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    ShapedLine shaped;
+    shaped.width = line.horizontalAdvance();
+    const QPointF baseline(0, line.ascent());
+    bool first = true;
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QRawFont raw = run.rawFont();
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            positions[i] -= baseline;
+            const QRectF box = raw.boundingRect(indexes[i]).translated(positions[i]);
+            shaped.ink = first ? box : shaped.ink.united(box);
+            first = false;
+        }
+        run.setPositions(positions);
+        shaped.glyphs.push_back(run);
+    }
+    return shaped;
+}
+
+// Only for the GUI thread, as the fonts. Never freed, as the fonts: its glyph runs hold Qt
+// fonts, which must not outlive the application object (static objects do).
+const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
+    static auto& cache = *new std::unordered_map<ShapedKey, ShapedLine, ShapedKeyHash>;
+    ShapedKey key{&font, line};
+    if (const auto found = cache.find(key); found != cache.end()) {
+        return found->second;
+    }
+    if (cache.size() >= shapedLinesKept) {
+        cache.clear();
+    }
+    return cache.emplace(std::move(key), shape(font, QString::fromStdString(line))).first->second;
+}
+
+// Whether a line is drawn from its glyphs: short, and in a font whose decorations (an
+// underline) only drawText draws.
+bool drawnAsGlyphs(const Cell& cell, const std::string& line) {
+    return !cell.font.underline && line.size() <= shortLine;
+}
+
+double textWidth(const ResolvedFont& font, const Cell& cell, const std::string& line) {
+    if (drawnAsGlyphs(cell, line)) {
+        return shaped(font, line).width;
+    }
+    return font.metrics.horizontalAdvance(QString::fromStdString(line));
+}
+
+// Where a shaped line starts. drawText starts its glyphs at the left end cut to Qt's fixed
+// point (1/64, toward zero) and adds their advances to that: the same start gives the same
+// positions, so that a line looks the same drawn either way.
+QPointF glyphOrigin(const Cell& cell, const QRectF& box, const ShapedLine& glyphs,
+                    double baseline) {
+    return {std::trunc(alignedLeft(cell.align, box, glyphs.width) * 64) / 64, baseline};
+}
+
 void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, const QRectF& box) {
-    painter.setFont(font.font);
     painter.setPen(qtColor(cell.color));
     double baseline = box.top() + font.ascent;
+    bool fontSet = false;
     for (const std::string& line : cell.lines) {
-        const QString text = QString::fromStdString(line);
-        const double width = font.metrics.horizontalAdvance(text);
-        painter.drawText(QPointF(alignedLeft(cell.align, box, width), baseline), text);
+        if (drawnAsGlyphs(cell, line)) {
+            const ShapedLine& glyphs = shaped(font, line);
+            const QPointF origin = glyphOrigin(cell, box, glyphs, baseline);
+            for (const QGlyphRun& run : glyphs.glyphs) {
+                painter.drawGlyphRun(origin, run);
+            }
+        } else {
+            if (!fontSet) {
+                painter.setFont(font.font);
+                fontSet = true;
+            }
+            const QString text = QString::fromStdString(line);
+            const double width =
+                cell.align == Align::Left ? 0 : font.metrics.horizontalAdvance(text);
+            painter.drawText(QPointF(alignedLeft(cell.align, box, width), baseline), text);
+        }
         baseline += font.lineSpacing;
     }
+}
+
+// A pixel at 150 per inch, in report pixels: a PDF is drawn again by whatever reads it, and
+// its pages must come out the same down to that resolution.
+constexpr double readBackPixel = 96.0 / 150.0;
+
+// Whether the ink of every line lies inside the clip by a pixel of the device, or of a PDF
+// read back (as far as any antialiasing reaches), so that clipping would change nothing.
+bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& font,
+               const QRectF& box, const QRectF& clip) {
+    const QTransform scale = painter.combinedTransform();
+    const bool paged = painter.device()->devType() != QInternal::Image;
+    const double least = paged ? readBackPixel : 0;
+    const double across = std::max(least, 1 / std::abs(scale.m11()));
+    const double down = std::max(least, 1 / std::abs(scale.m22()));
+    const QRectF room = clip.adjusted(across, down, -across, -down);
+    double baseline = box.top() + font.ascent;
+    for (const std::string& line : cell.lines) {
+        if (!drawnAsGlyphs(cell, line)) {
+            return false;
+        }
+        // A line of no ink (empty, or spaces) has nothing to cut.
+        const ShapedLine& glyphs = shaped(font, line);
+        const QPointF origin = glyphOrigin(cell, box, glyphs, baseline);
+        if (!glyphs.ink.isEmpty() && !room.contains(glyphs.ink.translated(origin))) {
+            return false;
+        }
+        baseline += font.lineSpacing;
+    }
+    return true;
 }
 
 // A line's width in report pixels: its pen width, but never less than one pixel of the device,
@@ -120,7 +254,7 @@ void drawRichText(QPainter& painter, const Cell& cell) {
         // keeps its aligned edge (the units of a right-aligned number) where it was.
         double widest = 0;
         for (const std::string& line : cell.lines) {
-            widest = std::max(widest, font.metrics.horizontalAdvance(QString::fromStdString(line)));
+            widest = std::max(widest, textWidth(font, cell, line));
         }
         if (cell.align == Align::Right) {
             clip.setLeft(std::min(box.left(), box.right() - widest - 1));
@@ -128,10 +262,14 @@ void drawRichText(QPainter& painter, const Cell& cell) {
             clip.setRight(std::max(box.right(), box.left() + widest + 1));
         }
     }
-    painter.save();
-    painter.setClipRect(clip, Qt::IntersectClip);
-    drawLines(painter, cell, font, box);
-    painter.restore();
+    if (inkInside(painter, cell, font, box, clip)) {
+        drawLines(painter, cell, font, box);
+    } else {
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
+        drawLines(painter, cell, font, box);
+        painter.restore();
+    }
     drawFrame(painter, cell, frameBox, clip.adjusted(-cell.textMargin, 0, cell.textMargin, 0));
 }
 
@@ -142,7 +280,7 @@ void drawLabel(QPainter& painter, const Cell& cell) {
     if (cell.autoSize) {
         double widest = 0;
         for (const std::string& line : cell.lines) {
-            widest = std::max(widest, font.metrics.horizontalAdvance(QString::fromStdString(line)));
+            widest = std::max(widest, textWidth(font, cell, line));
         }
         const double room = cell.room / mmPerPixel;
         if (room > 0 && widest > room) {
@@ -151,13 +289,17 @@ void drawLabel(QPainter& painter, const Cell& cell) {
         }
         box.setWidth(widest);
     }
-    painter.save();
-    // Narrowed from the label's left edge, which stays where the template puts it.
-    painter.translate(box.left(), 0);
-    painter.scale(narrowing, 1);
-    painter.translate(-box.left(), 0);
-    drawLines(painter, cell, font, box);
-    painter.restore();
+    if (narrowing == 1) {
+        drawLines(painter, cell, font, box);
+    } else {
+        painter.save();
+        // Narrowed from the label's left edge, which stays where the template puts it.
+        painter.translate(box.left(), 0);
+        painter.scale(narrowing, 1);
+        painter.translate(-box.left(), 0);
+        drawLines(painter, cell, font, box);
+        painter.restore();
+    }
     drawFrame(painter, cell, box, box);
 }
 

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The renderer draws far fewer state changes than a plain painter (texts shaped once and
+// drawn as glyph runs, clips only where ink would leave a cell, no transform for a label
+// that fits, rules filled without pen changes). Its pages must not show it: on every window's
+// sheets and answer keys, each page comes out pixel for pixel as the plain painter paints it,
+// as an image and as a PDF read back at 150 dpi, with the same text.
+#include "render/ReferencePainter.h"
+#include "render/Renderer.h"
+#include "support/PdfTools.h"
+#include "support/SheetRun.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Painter = std::function<void(QPainter&, const report::Report&)>;
+
+const Painter renderer = [](QPainter& painter, const report::Report& page) {
+    report::paintReport(painter, page);
+};
+const Painter plain = [](QPainter& painter, const report::Report& page) {
+    reference::paintPage(painter, page);
+};
+
+QImage image(const report::Report& page, const Painter& paint) {
+    const double dotsPerMm = 150 / 25.4;
+    QImage picture(int(std::lround(page.page.paperWidth * dotsPerMm)),
+                   int(std::lround(page.page.paperHeight * dotsPerMm)), QImage::Format_RGB32);
+    picture.setDotsPerMeterX(int(std::lround(dotsPerMm * 1000)));
+    picture.setDotsPerMeterY(int(std::lround(dotsPerMm * 1000)));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paint(painter, page);
+    return picture;
+}
+
+// Empty when the images are the same; else how many pixels differ, and where.
+std::string difference(const QImage& drawn, const QImage& expected) {
+    if (drawn.size() != expected.size()) {
+        return "the sizes differ";
+    }
+    const QImage a = drawn.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    if (!qEnvironmentVariableIsEmpty("KALEMTAS_KEEP_DIFFERENT_PAGES")) {
+        drawn.save(QStringLiteral("/tmp/drawn.png"));
+        expected.save(QStringLiteral("/tmp/expected.png"));
+    }
+    return std::to_string(count) + " pixels differ, within x " + std::to_string(where.left()) +
+           "-" + std::to_string(where.right()) + ", y " + std::to_string(where.top()) + "-" +
+           std::to_string(where.bottom());
+}
+
+void writePdf(const std::vector<report::Report>& pages, const QString& path, const Painter& paint) {
+    QPdfWriter writer(path);
+    writer.setPageLayout(report::paperLayout(pages.front()));
+    QPainter painter(&writer);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(report::paperLayout(pages[i]));
+            writer.newPage();
+        }
+        paint(painter, pages[i]);
+    }
+    painter.end();
+}
+
+// The PDF's pages at 150 dpi, as poppler draws them.
+std::vector<QImage> readBack(const QString& pdf) {
+    const QString prefix = pdf + QStringLiteral("-page");
+    const int status = QProcess::execute(
+        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), pdf, prefix});
+    std::vector<QImage> pages;
+    if (status != 0) {
+        return pages;
+    }
+    QDir folder = QFileInfo(pdf).dir();
+    const QString stem = QFileInfo(prefix).fileName();
+    for (const QString& name :
+         folder.entryList({stem + QStringLiteral("-*.ppm")}, QDir::Files, QDir::Name)) {
+        pages.emplace_back(folder.filePath(name));
+    }
+    return pages;
+}
+
+// Every window, the widest and the most varied of their sheets, with their keys where they
+// have them: A4 and A5 columns of each operation (long division included), side-by-side
+// texts, fraction operations and exercises (shapes), number exercises.
+std::vector<std::vector<std::string>> sheets() {
+    std::vector<std::vector<std::string>> all;
+    for (const char* window : {"tam-sayfa", "yarim-sayfa"}) {
+        all.push_back({window, "--islem", "Toplama", "--ozellik", "Eldeli sayılarla karışık",
+                       "--cevap", "6", "--ogretmen", "Ayşe Öz"});
+        all.push_back(
+            {window, "--islem", "Çıkarma", "--ozellik", "Onluk bozarak çıkarma", "--cevap", "4"});
+        all.push_back({window, "--islem", "Çarpma", "--ozellik", "Çok basamaklı sayılarla eldeli",
+                       "--cevap", "5", "--cevap", "4"});
+        all.push_back({window, "--islem", "Bölme", "--ozellik", "Temel bölme (2-3. sınıf)",
+                       "--cevap", "9", "--cevap", "9", "--cevap", "evet"});
+        all.push_back({window, "--islem", "Bölme", "--ozellik", "İleri seviye bölme (3-4-5. sınıf)",
+                       "--cevap", "6", "--cevap", "4", "--cevap", "evet"});
+    }
+    all.push_back({"yan-yana", "--tur", "101", "--sayi", "60", "--liste1", "2"});
+    all.push_back({"yan-yana", "--tur", "402", "--sayi", "40", "--liste1", "3", "--liste2", "2"});
+    all.push_back({"kesirler", "--islem", "Toplama", "--tam-basit", "Tam Sayılı Kesir", "--payda",
+                   "Paydaları Farklı"});
+    all.push_back({"kesirler", "--islem", "Bölme", "--tam-basit", "Tam Sayılı Kesir"});
+    for (const char* kind : {"Karışık Alıştırmalar", "Şekil Çizme", "Kesir Okuma"}) {
+        all.push_back({"kesir-alistirmalari", "--islem", kind, "--tam-basit", "Karışık"});
+    }
+    for (const char* kind : {"Sayı Okuma", "Karşılaştırma", "Sayı Yuvarlama"}) {
+        all.push_back({"sayi-alistirmalari", "--islem", kind, "--basamak", "9"});
+    }
+    return all;
+}
+
+std::string joined(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) {
+        text += (text.empty() ? "" : " ") + arg;
+    }
+    return text;
+}
+
+// The pages of a run of two sheets, with their key pages when the window gives keys.
+std::vector<report::Report> pagesOf(std::vector<std::string> args) {
+    args.insert(args.end(),
+                {"--seed", "7", "--sheets", "2", "--format", "pdf", "--output", "x.pdf"});
+    std::vector<std::string> keyed = args;
+    keyed.push_back("--anahtar");
+    SheetRun run = runKalemtasSheet(keyed);
+    if (run.status == 2) {
+        run = runKalemtasSheet(args);
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.pdfPages;
+}
+
+} // namespace
+
+TEST(SamePagesAsPlainPainter, EveryPageOfEveryWindowIsTheSameImage) {
+    for (const std::vector<std::string>& args : sheets()) {
+        SCOPED_TRACE(joined(args));
+        const std::vector<report::Report> pages = pagesOf(args);
+        ASSERT_FALSE(pages.empty());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(difference(image(pages[i], renderer), image(pages[i], plain)), "")
+                << "page " << i + 1;
+        }
+    }
+}
+
+TEST(SamePagesAsPlainPainter, EveryPdfReadsBackAsTheSamePagesAndText) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    int run = 0;
+    for (const std::vector<std::string>& args : sheets()) {
+        SCOPED_TRACE(joined(args));
+        const std::vector<report::Report> pages = pagesOf(args);
+        ASSERT_FALSE(pages.empty());
+        const QString name = folder.filePath(QString::number(++run));
+        writePdf(pages, name + QStringLiteral("-renderer.pdf"), renderer);
+        writePdf(pages, name + QStringLiteral("-plain.pdf"), plain);
+        const std::vector<QImage> drawn = readBack(name + QStringLiteral("-renderer.pdf"));
+        const std::vector<QImage> expected = readBack(name + QStringLiteral("-plain.pdf"));
+        ASSERT_EQ(drawn.size(), pages.size());
+        ASSERT_EQ(expected.size(), pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_EQ(difference(drawn[i], expected[i]), "") << "page " << i + 1;
+        }
+        EXPECT_EQ(pdf_tools::text((name + QStringLiteral("-renderer.pdf")).toStdString()),
+                  pdf_tools::text((name + QStringLiteral("-plain.pdf")).toStdString()));
+    }
+}
