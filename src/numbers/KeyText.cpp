@@ -12,7 +12,9 @@ report::Cell keyTextCell(std::string name, std::vector<std::string> lines, int s
         widest = std::max(widest, arial::textWidth(line, size));
     }
     const double beyondAdvance = std::max(2.0, 0.1 * size);
-    const double height = arial::ascent(size) + arial::descent(size) +
+    // The tail of a y or a cedilla, smoothed, shades a pixel row just past the descent.
+    const double beyondDescent = std::max(1.0, 0.05 * size);
+    const double height = arial::ascent(size) + arial::descent(size) + beyondDescent +
                           double(lines.empty() ? 0 : lines.size() - 1) * arial::lineSpacing(size);
     report::Cell cell;
     cell.name = std::move(name);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A text of an answer key, in the key's ink, with a box that holds it as it is painted: from
-// the top of its first line to the bottom of its last line's descenders, and a little past
+// the top of its first line to a little below its last line's descenders, and a little past
 // the end of its widest line, where the ink of some figures (a 4) reaches beyond its advance.
 // The text is always placed from its left edge, so that no edge of the box cuts it.
 #pragma once

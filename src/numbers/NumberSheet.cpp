@@ -117,8 +117,12 @@ std::vector<report::Report> NumberSheet::keyPages() const {
             numberItemAnswer(filledKind_, title,
                              bareItemText(page_.cell(number_template::rightCellName(row)).text()));
     }
-    return {withSheetCode(numberKeyPage(printableNumberPage(page_), filledKind_, left, right),
-                          TemplateKind::Number, printedCode_)};
+    std::vector<report::Report> keys =
+        numberKeyPages(printableNumberPage(page_), filledKind_, left, right);
+    for (report::Report& key : keys) {
+        key = withSheetCode(std::move(key), TemplateKind::Number, printedCode_);
+    }
+    return keys;
 }
 
 std::string NumberSheet::codeFor(const NumberSelection& selection, const std::vector<std::string>&,
