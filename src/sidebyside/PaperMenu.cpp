@@ -122,9 +122,8 @@ void PaperMenu::finishSheet(const SideBySideSelection& selection, std::uint64_t 
     code_ = codeOf(sheet_, selection, stateBefore);
     sheet_.applyHeader("", date);
     chosenColumns_ = 0;
-    sheet_.setColumns(0);
+    sheet_.setColumns(0); // its own default until the teacher chooses
     const int columns = sheet_.columns();
-    sheet_.setColumns(columns);
     for (std::size_t i = 0; i < columnItems.size(); ++i) {
         columnItems[i]->setEnabled(true);
         columnItems[i]->setChecked(text_sheet::fewestColumns + static_cast<int>(i) == columns);

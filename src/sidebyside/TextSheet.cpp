@@ -119,7 +119,12 @@ std::vector<report::Report> TextSheet::layOut(const std::vector<std::string>& li
         .date = date_,
         .documentTitle = report::sheetTitle("Yan Yana", {title}, date_),
     };
-    std::vector<report::Report> pages = text_sheet::layOutPages(lines, columns(), texts, role);
+    const text_sheet::LayoutChoice choice{
+        .columns = columns(),
+        .everyColumn = columns_ != 0,
+        .problemLines = role == text_sheet::Role::Key ? &lines_ : nullptr,
+    };
+    std::vector<report::Report> pages = text_sheet::layOutPages(lines, choice, texts, role);
     if (!printedCode_.empty()) {
         for (report::Report& page : pages) {
             setSheetCode(page, TemplateKind::A4Column, printedCode_);
