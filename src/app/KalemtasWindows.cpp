@@ -2,9 +2,13 @@
 #include "app/KalemtasWindows.h"
 
 #include "app/OpenByCode.h"
+#include "gui/RememberedChoices.h"
 #include "gui/WindowFactories.h"
 
 #include <QWidget>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -18,6 +22,10 @@ std::unique_ptr<QWidget> worksheet(QWidget* window) {
 } // namespace
 
 KalemtasWindows createKalemtasWindows(AppContext& context) {
+    // Before any window reads its choices, so that they find what could be read.
+    if (const std::optional<std::string> repaired = repairSettingsFile(context.settingsFile)) {
+        context.dialogs.ShowMessage(*repaired);
+    }
     KalemtasWindows w;
     w.FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);
     w.FormKalemtasKesirAlistirma = worksheet(createFractionExerciseWindow(context));
