@@ -8,6 +8,7 @@
 #include "gui/DropDownList.h"
 #include "gui/Keyboard.h"
 #include "gui/Panels.h"
+#include "gui/PreparationProgress.h"
 #include "gui/RuledLists.h"
 #include "gui/WindowChrome.h"
 
@@ -175,9 +176,12 @@ void WorksheetFrame::prepareClassSet() {
     }
     std::vector<ClassSetSheet> sheets;
     const Replies replies = *replies_;
+    // Past a second a box shows how far the set is and offers "İptal".
+    PreparationProgress progress(this, QStringLiteral("Kâğıtlar hazırlanıyor…"));
     if (!prepareGuarded(context.dialogs, [&] {
-            sheets = attached_.prepareClassSet(*count, replies, context.random, teacherText(),
-                                               dateText());
+            sheets = attached_.prepareClassSet(
+                *count, replies, context.random, teacherText(), dateText(),
+                [&progress](int done, int total) { progress.report(done, total); });
         })) {
         return;
     }

@@ -117,11 +117,13 @@ protected:
         };
         attached_.prepareClassSet = [&sheet, prepared, code = coding.code](
                                         int count, const Replies& replies, Random& random,
-                                        const std::string& teacher, const std::string& date) {
+                                        const std::string& teacher, const std::string& date,
+                                        const std::function<void(int, int)>& progress) {
             // A copy, so that the window's own sheet stays the one it shows.
             Sheet copy = sheet;
             std::vector<ClassSetSheet> sheets;
             for (int i = 0; i < count; ++i) {
+                progress(i, count);
                 ScriptedDialogs answers(replies);
                 const std::uint64_t state = random.state();
                 copy.prepare(*prepared, answers, random);
@@ -167,8 +169,10 @@ private:
         std::function<std::vector<report::Report>()> pages;
         std::function<std::vector<report::Report>()> keyPages;
         std::function<std::string(const Replies&, std::uint64_t)> code;
+        // With the progress told before each sheet.
         std::function<std::vector<ClassSetSheet>(int, const Replies&, Random&, const std::string&,
-                                                 const std::string&)>
+                                                 const std::string&,
+                                                 const std::function<void(int, int)>&)>
             prepareClassSet;
         std::function<ListChoices(const SheetCodeContent&)> choices;
         std::function<Replies(const SheetCodeContent&)> replies;
