@@ -23,6 +23,13 @@ inline bool isKeyText(const report::Cell& cell) {
            cell.color == report::keyInk && cell.enabled && !cell.text().empty();
 }
 
+// The cell's text alone: its frame lines (a fraction's bar) are drawn along its box and would
+// move with it.
+inline report::Cell textOnly(report::Cell cell) {
+    cell.frame = {};
+    return cell;
+}
+
 // A page of its own around one cell: the cell keeps its place on the band, the paper is the
 // cell's surroundings (wide enough for anything it could paint), so drawing it is cheap.
 inline report::Report pageAround(const report::Cell& cell, const report::Report& page) {
@@ -57,9 +64,9 @@ inline std::vector<std::string> cutKeyTexts(const report::Report& page, double d
         if (!isKeyText(cell)) {
             continue;
         }
-        report::Report alone = pageAround(cell, page);
+        report::Report alone = pageAround(textOnly(cell), page);
         const QImage asIs = report::renderPage(alone, dotsPerInch);
-        alone.cells = {opened(cell)};
+        alone.cells = {opened(textOnly(cell))};
         if (report::renderPage(alone, dotsPerInch) != asIs) {
             cut.push_back(cell.name);
         }
@@ -75,7 +82,7 @@ inline std::vector<std::string> keyTextsOffPaper(const report::Report& page, dou
             continue;
         }
         report::Report alone = pageAround(cell, page);
-        alone.cells = {opened(cell)};
+        alone.cells = {opened(textOnly(cell))};
         const QImage image = report::renderPage(alone, 100);
         const auto ink = inkIn(image, alone,
                                {-alone.page.marginLeft, -alone.page.marginTop,
