@@ -3,12 +3,19 @@
 
 #include "app/AppWindows.h"
 #include "app/OpenByCode.h"
+#include "gui/RememberedChoices.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string>
 
 KalemtasWindows createKalemtasWindows(AppContext& context) {
+    // Before any window reads its choices, so that they find what could be read.
+    if (const std::optional<std::string> repaired = repairSettingsFile(context.settingsFile)) {
+        context.dialogs.ShowMessage(*repaired);
+    }
     KalemtasWindows w;
     w.FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);
     std::array<QWidget*, sheetWindowCount> made{};

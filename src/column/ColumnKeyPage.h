@@ -22,13 +22,19 @@ std::string rule(int k, int step);
 std::string remainder(int k);
 } // namespace key_cells
 
-// The key of a filled column sheet (QuickRep1) of the given operation.
-report::Report columnKeyPage(report::Report sheet, const ColumnProblems& problems,
-                             ColumnOperation operation);
+// The key of a filled column sheet (QuickRep1) of the given operation: its page with every
+// result under its rule, at least 8 pt, and every sign clear of its number; where a result
+// cannot be set so there, every problem set anew, with its result, in the template's size on
+// as many copies of `ownPaper` (an A4 column page with its header) as they take.
+std::vector<report::Report> columnKeyPages(report::Report sheet, ColumnPage page,
+                                           const ColumnProblems& problems,
+                                           ColumnOperation operation, report::Report ownPaper);
 
-// The key of a filled division sheet (QuickRep2). The working is written in the sheet's size
-// where its row has room, in a smaller one (down to 9 pixels) where it has not; a division
-// whose working does not fit even so (many steps on A5, more than one in its last row) keeps
-// its quotient and, under the dividend's last digit, its remainder.
-report::Report divisionKeyPage(report::Report sheet, ColumnPage page,
-                               const ColumnProblems& problems);
+// The key of a filled division sheet (QuickRep2): on the sheet's page, every division worked
+// out under its dividend in the dividend's own size, so that each product stands under its
+// digits, when every one has room there; otherwise every division set anew and worked out
+// in the template's size on as many copies of `ownPaper` (an A4 division page with its
+// header) as they take. No answer is set below 8 pt, no step below 7 pt.
+std::vector<report::Report> divisionKeyPages(report::Report sheet, ColumnPage page,
+                                             const ColumnProblems& problems,
+                                             report::Report ownPaper);

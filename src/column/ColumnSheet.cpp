@@ -11,7 +11,9 @@
 #include "report/SheetFrame.h"
 
 ColumnSheet::ColumnSheet(ColumnPage page)
-    : page_(page), QuickRep1_(makeColumnTemplate(page)), QuickRep2_(makeDivisionTemplate(page)) {}
+    : page_(page), QuickRep1_(makeColumnTemplate(page)), QuickRep2_(makeDivisionTemplate(page)),
+      keyColumnPaper_(makeColumnTemplate(ColumnPage::Full)),
+      keyDivisionPaper_(makeDivisionTemplate(ColumnPage::Full)) {}
 
 ColumnAnswers ColumnSheet::ask(const ColumnKind& kind, Dialogs& dialogs) const {
     ColumnAnswers answers;
@@ -64,9 +66,14 @@ void ColumnSheet::prepare(const ColumnSelection& selection, Dialogs& dialogs, Ra
 void ColumnSheet::applyHeader(const std::string& teacherName, const std::string& dateText) {
     applySheetHeader(QuickRep1_, columnTemplateKind(page_), teacherName, dateText);
     applySheetHeader(QuickRep2_, divisionTemplateKind(page_), teacherName, dateText);
+    applySheetHeader(keyColumnPaper_, columnTemplateKind(ColumnPage::Full), teacherName, dateText);
+    applySheetHeader(keyDivisionPaper_, divisionTemplateKind(ColumnPage::Full), teacherName,
+                     dateText);
     const char* caption = page_ == ColumnPage::Full ? "Tam Sayfa" : "Yarım Sayfa";
     QuickRep1_.title = report::sheetTitle(caption, {prepared_.operation, prepared_.kind}, dateText);
     QuickRep2_.title = QuickRep1_.title;
+    keyColumnPaper_.title = QuickRep1_.title;
+    keyDivisionPaper_.title = QuickRep1_.title;
 }
 
 void ColumnSheet::SetRuleAndSign(int width, const std::string& sign) {
@@ -113,13 +120,12 @@ std::vector<report::Report> ColumnSheet::pages() const {
     return {sheetPage()};
 }
 
-// The key is laid out on the page as the pupils get it.
 std::vector<report::Report> ColumnSheet::keyPages() const {
-    report::Report page = sheetPage();
     if (operation_ == "Bölme") {
-        return {divisionKeyPage(std::move(page), page_, ColumnProblems_)};
+        return divisionKeyPages(sheetPage(), page_, ColumnProblems_, keyDivisionPaper_);
     }
-    return {columnKeyPage(std::move(page), ColumnProblems_, columnOperation(operation_))};
+    return columnKeyPages(sheetPage(), page_, ColumnProblems_, columnOperation(operation_),
+                          keyColumnPaper_);
 }
 
 SheetCoding<ColumnSelection> columnSheetCoding(ColumnPage page) {

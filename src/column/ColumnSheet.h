@@ -64,7 +64,8 @@ public:
     // otherwise QuickRep1), filled from the table and drawn with every problem standing
     // apart. The templates themselves keep empty number cells.
     std::vector<report::Report> pages() const;
-    // The answer key: the sheet's page with every answer where the pupil writes it.
+    // The answer key: the sheet's page with every answer where the pupil writes it, or, where
+    // that page cannot hold every answer readably, A4 pages of its own.
     std::vector<report::Report> keyPages() const;
 
     // The numbers the last preparation used after their fallbacks, then 1 or 0 for its Yes/No
@@ -93,6 +94,9 @@ private:
     UsedAnswers usedAnswers_;
     report::Report QuickRep1_;
     report::Report QuickRep2_;
+    // The A4 pages on which a key that the sheet's own page cannot hold is set.
+    report::Report keyColumnPaper_;
+    report::Report keyDivisionPaper_;
 };
 
 static_assert(PrintableSheet<ColumnSheet, ColumnSelection>);

@@ -57,3 +57,23 @@ bool isSettingsText(std::string_view bytes) {
     }
     return true;
 }
+
+std::string readableSettings(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    std::string readable;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        const std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (!isValidUtf8(line) || hasControlCharacter(line) || !isSettingsLine(line)) {
+            continue;
+        }
+        if (readable.size() + line.size() + 1 > settingsTextLimit) {
+            break;
+        }
+        readable.append(line).append("\n");
+    }
+    return readable;
+}

@@ -123,6 +123,25 @@ ExerciseKeyEntry simplified(const ExerciseProblem& p) {
     return fractionEntry(f);
 }
 
+// The mixed number as the pupil converts to it, the fraction part over the same denominator
+// (36/8: 4 4/8), and, where that part can be simplified, its simplest form as the text
+// ("4 1/2").
+ExerciseKeyEntry mixedNumber(const Fraction& f) {
+    const long long denominator = f.denominator == 0 ? 1 : f.denominator;
+    const long long numerator = f.whole * denominator + f.numerator;
+    ExerciseKeyEntry entry{.Whole = decimal(numerator / denominator)};
+    if (numerator % denominator == 0) {
+        return entry;
+    }
+    entry.Numerator = decimal(numerator % denominator);
+    entry.Denominator = decimal(denominator);
+    const MixedNumberTexts simplest = mixedNumberTexts(Rational(numerator, denominator));
+    if (simplest.denominator != entry.Denominator) {
+        entry.Text = simplest.whole + " " + simplest.numerator + "/" + simplest.denominator;
+    }
+    return entry;
+}
+
 ExerciseKeyEntry answer(const ExerciseProblem& p, Exercise exercise) {
     const Fraction f = shown(p);
     switch (exercise) {
@@ -135,12 +154,8 @@ ExerciseKeyEntry answer(const ExerciseProblem& p, Exercise exercise) {
         return writtenFraction(p.SideText);
     case Exercise::ToImproper:
         return fractionEntry({0, f.whole * f.denominator + f.numerator, f.denominator});
-    case Exercise::ToMixed: {
-        const MixedNumberTexts mixed = mixedNumberTexts(Rational(
-            f.whole * f.denominator + f.numerator, f.denominator == 0 ? 1 : f.denominator));
-        return {
-            .Whole = mixed.whole, .Numerator = mixed.numerator, .Denominator = mixed.denominator};
-    }
+    case Exercise::ToMixed:
+        return mixedNumber(f);
     case Exercise::Expand: {
         const long long by = factorIn(p.SideText);
         return fractionEntry({f.whole, f.numerator * by, f.denominator * by});

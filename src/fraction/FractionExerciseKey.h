@@ -14,7 +14,9 @@ struct ExerciseKeyEntry {
     std::string Whole{};
     std::string Numerator{};
     std::string Denominator{};
-    std::string Text{}; // the reading, for the reading exercises
+    // The reading, for the reading exercises; for a conversion to a mixed number whose
+    // fraction part can be simplified, its simplest form ("4 1/2").
+    std::string Text{};
 };
 
 // What a problem asks the pupil to do, by the sheet's exercise kind or, on a mixed sheet, by

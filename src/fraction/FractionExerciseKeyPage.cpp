@@ -19,6 +19,8 @@ constexpr double columnEndGap = 1.5;
 // wider face still leaves the shapes clear of the words.
 constexpr double letterAllowance = 2.1;
 constexpr double afterSideText = 1.0;
+// The room of the "=" between a conversion and its simplest form.
+constexpr double equalsWidth = 5;
 // A reading under its instruction stands a line lower, a little closer than the font's line
 // spacing so that the last row keeps clear of the footer ribbon.
 constexpr double lineBelow = 4.5;
@@ -130,6 +132,37 @@ void addShapes(report::Report& page, const std::string& prefix, const ProblemCel
     }
 }
 
+// The parts of a mixed number written as "4 1/2".
+fraction::KeyFraction writtenMixed(const std::string& text) {
+    const std::size_t blank = text.find(' ');
+    const std::size_t bar = text.find('/');
+    return {.whole = text.substr(0, blank),
+            .numerator = text.substr(blank + 1, bar - blank - 1),
+            .denominator = text.substr(bar + 1)};
+}
+
+// The conversion as the pupil makes it, and where its fraction part can be simplified, "="
+// and the simplest form after it, all ending at the column's end.
+void addMixedNumber(report::Report& page, const std::string& prefix, const ProblemCells& cells,
+                    double end, const ExerciseKeyEntry& entry) {
+    const fraction::KeyFraction converted{
+        .whole = entry.Whole, .numerator = entry.Numerator, .denominator = entry.Denominator};
+    double right = end;
+    if (!entry.Text.empty()) {
+        const fraction::KeyFraction simplest = writtenMixed(entry.Text);
+        fraction::addKeyFraction(page, prefix + "Simplest", simplest, right,
+                                 fraction::KeyAnchor::RightEdge, rowOf(cells));
+        right -= fraction::keyFractionWidth(simplest) + equalsWidth;
+        report::Cell equals = keyText(prefix + "Equals", cells.side, cells.whole.box.top, "=");
+        equals.box.left = right;
+        equals.box.width = equalsWidth;
+        equals.align = report::Align::Center;
+        page.add(std::move(equals));
+    }
+    fraction::addKeyFraction(page, prefix, converted, right, fraction::KeyAnchor::RightEdge,
+                             rowOf(cells));
+}
+
 void addAnswer(report::Report& page, int k, AskedExercise asked, const ExerciseKeyEntry& entry) {
     const std::string prefix = fractionExerciseKeyPrefix(k);
     const ProblemCells cells = cellsOf(page, k);
@@ -143,8 +176,10 @@ void addAnswer(report::Report& page, int k, AskedExercise asked, const ExerciseK
     case AskedExercise::Show:
         addShapes(page, prefix, cells, columnEnd(page, k), entry);
         return;
-    case AskedExercise::ToImproper:
     case AskedExercise::ToMixed:
+        addMixedNumber(page, prefix, cells, columnEnd(page, k), entry);
+        return;
+    case AskedExercise::ToImproper:
     case AskedExercise::Expand:
     case AskedExercise::Simplify:
         fraction::addKeyFraction(

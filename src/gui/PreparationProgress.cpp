@@ -27,6 +27,9 @@ void PreparationProgress::report(long long done, long long total) {
         dialog_->setMinimumDuration(0);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
+        // Shown now, whatever the box would guess of the time left: the work has taken a
+        // second already.
+        dialog_->show();
     }
     if (!dialog_) {
         return;

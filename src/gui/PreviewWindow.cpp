@@ -5,6 +5,7 @@
 #include "render/PdfWriter.h"
 #include "render/Renderer.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -123,7 +124,8 @@ void PreviewWindow::addShortcuts() {
 
 // The keys of a print preview: Esc closes it, Ctrl+P prints as "Yazdır" does, and the zoom
 // keys of every viewer, whichever key carries "+" on the layout (or "=" beside it, as on
-// American keyboards); Ctrl+0 goes back to the whole page that the preview opened with.
+// American keyboards); Ctrl+0 goes back to the whole page that the preview opened with. Enter
+// presses the focused button, as Space does.
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     const int key = event->key();
@@ -137,6 +139,10 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
         zoomOut();
     } else if (control && key == Qt::Key_0) {
         fitPage();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !control) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+            button->click();
+        }
     } else {
         QWidget::keyPressEvent(event);
     }

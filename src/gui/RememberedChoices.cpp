@@ -76,6 +76,43 @@ void rememberTexts(const std::string& file, const std::vector<std::pair<QString,
     }
 }
 
+std::optional<std::string> repairSettingsFile(const std::string& file) {
+    const QString path = QString::fromStdString(file);
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isSymLink() || !info.isFile()) {
+        return std::nullopt;
+    }
+    QFile damaged(path);
+    if (!damaged.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    // Far more than the program ever writes; what lies past it is not read.
+    const QByteArray bytes = damaged.read(static_cast<qint64>(settingsTextLimit) * 16);
+    damaged.close();
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (isSettingsText(text)) {
+        return std::nullopt;
+    }
+    QString aside = path + QStringLiteral(".bozuk");
+    for (int i = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++i) {
+        aside = path + QStringLiteral(".bozuk") + QString::number(i);
+    }
+    if (!QFile::rename(path, aside)) {
+        return std::nullopt;
+    }
+    const std::string readable = readableSettings(text);
+    QFile repaired(path);
+    if (!repaired.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        repaired.write(readable.data(), static_cast<qint64>(readable.size())) !=
+            static_cast<qint64>(readable.size())) {
+        repaired.remove();
+        QFile::rename(aside, path);
+        return std::nullopt;
+    }
+    return "Ayarlar dosyası bozulmuştu: okunabilen ayarlar alındı, bozuk dosya \"" +
+           aside.toStdString() + "\" adıyla saklandı.";
+}
+
 QString controlKey(const QString& window, const QString& control) {
     return QStringLiteral("windows/") + window + QLatin1Char('/') + control;
 }

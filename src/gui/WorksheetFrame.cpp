@@ -8,6 +8,7 @@
 #include "gui/DropDownList.h"
 #include "gui/Keyboard.h"
 #include "gui/Panels.h"
+#include "gui/PreparationProgress.h"
 #include "gui/RuledLists.h"
 #include "gui/WindowChrome.h"
 
@@ -164,8 +165,13 @@ void WorksheetFrame::prepareClassSet() {
         return;
     }
     std::vector<PreparedSheet> sheets;
-    if (!prepareGuarded(context.dialogs,
-                        [&] { sheets = session_->classSet(*count, context.random, header()); })) {
+    // Past a second a box shows how far the set is and offers "İptal".
+    PreparationProgress progress(this, QStringLiteral("Kâğıtlar hazırlanıyor…"));
+    if (!prepareGuarded(context.dialogs, [&] {
+            sheets = session_->classSet(
+                *count, context.random, header(),
+                [&progress](int done, int total) { progress.report(done, total); });
+        })) {
         return;
     }
     report::SheetPreview preview = classSetPreview(std::move(sheets));

@@ -2,6 +2,7 @@
 #include "numbers/NumberKeyPage.h"
 
 #include "numbers/ArialMetrics.h"
+#include "numbers/KeyText.h"
 #include "report/SheetFrame.h"
 
 #include <algorithm>
@@ -26,14 +27,13 @@ constexpr double insetPx = 2;
 // How far the letters of the answers (the dots of ü and ö, the breve of ğ) reach above
 // their baseline, as a share of the size.
 constexpr double letterHeight = 0.76;
+// 8 pt in report pixels, rounded up: no answer is set smaller.
+constexpr int smallestAnswerSize = 11;
 // The dots that stand between the two numbers of a comparison.
 constexpr std::string_view comparisonGap = ".....";
 
 double px(double mm) {
     return mm / report::mmPerPixel;
-}
-double mm(double pixels) {
-    return pixels * report::mmPerPixel;
 }
 
 // One item cell of the printed page and the room its row leaves around it, in pixels.
@@ -48,20 +48,9 @@ double baselineOf(const report::Cell& item, std::size_t line) {
     return px(item.box.top) + arial::ascent(size) + double(line) * arial::lineSpacing(size);
 }
 
-report::Cell answerCell(std::string name, std::vector<std::string> lines, int size,
-                        report::Align align, double left, double right, double baseline) {
-    report::Cell cell;
-    cell.name = std::move(name);
-    cell.kind = report::CellKind::RichText;
-    cell.font = {"Arial", size, false, false};
-    cell.align = align;
-    cell.color = report::keyInk;
-    const double height =
-        arial::ascent(size) + arial::descent(size) +
-        double(lines.size() > 0 ? lines.size() - 1 : 0) * arial::lineSpacing(size);
-    cell.box = {mm(left), mm(baseline - arial::ascent(size)), mm(right - left), mm(height)};
-    cell.lines = std::move(lines);
-    return cell;
+report::Cell answerCell(std::string name, std::vector<std::string> lines, int size, double left,
+                        double baseline) {
+    return keyTextCell(std::move(name), std::move(lines), size, left, baseline);
 }
 
 std::vector<std::string> wordsOf(const std::string& text) {
@@ -109,8 +98,7 @@ std::optional<std::vector<report::Cell>> afterLine(const ItemRoom& room, std::si
         baseline + arial::descent(size) > room.bottom) {
         return std::nullopt;
     }
-    return std::vector<report::Cell>{
-        answerCell(name, {answer}, size, report::Align::Left, left, room.right, baseline)};
+    return std::vector<report::Cell>{answerCell(name, {answer}, size, left, baseline)};
 }
 
 // The answer's first words after a one-line item and the rest on lines under the item's text
@@ -152,21 +140,21 @@ std::optional<std::vector<report::Cell>> wrappedUnder(const ItemRoom& room,
     }
     std::vector<report::Cell> cells;
     if (!first.empty()) {
-        cells.push_back(answerCell(name, {first}, size, report::Align::Left, firstLeft, room.right,
-                                   itemBaseline));
+        cells.push_back(answerCell(name, {first}, size, firstLeft, itemBaseline));
     }
     cells.push_back(answerCell(first.empty() ? name : continuationName, std::move(rest), size,
-                               report::Align::Left, underLeft, room.right, underBaseline));
+                               underLeft, underBaseline));
     return cells;
 }
 
-// The largest size up to the item's at which the answer fits: after the item's last line,
-// after another of its lines, or wrapped under a one-line item; at equal sizes in that order.
+// The largest size up to the item's, and no smaller than a teacher reads at arm's length, at
+// which the answer fits: after the item's last line, after another of its lines, or wrapped
+// under a one-line item; at equal sizes in that order. Nothing when it fits at none.
 std::vector<report::Cell> placedAnswer(const ItemRoom& room, const std::string& answer,
                                        const std::string& name,
                                        const std::string& continuationName) {
     const report::Cell& item = *room.item;
-    for (int size = item.font.pixelSize; size > 1; --size) {
+    for (int size = item.font.pixelSize; size >= smallestAnswerSize; --size) {
         for (std::size_t line = item.lines.size(); line-- > 0;) {
             if (auto cells = afterLine(room, line, answer, size, name)) {
                 return *cells;
@@ -181,7 +169,9 @@ std::vector<report::Cell> placedAnswer(const ItemRoom& room, const std::string& 
     return {};
 }
 
-// The sign over the middle of the dots, raised so that it clears them.
+// The sign over the middle of the dots, raised so that it reads apart from them: its baseline
+// two fifths of the size above theirs, which leaves its lowest ink (the points of < and >, or
+// the lower bar of =) about two millimetres over the dots' tops.
 std::vector<report::Cell> comparisonSign(const ItemRoom& room, const std::string& sign,
                                          const std::string& name) {
     const report::Cell& item = *room.item;
@@ -193,10 +183,9 @@ std::vector<report::Cell> comparisonSign(const ItemRoom& room, const std::string
         }
         const double left =
             px(item.box.left) + arial::textWidth(item.lines[line].substr(0, at), size);
-        const double right = left + arial::textWidth(comparisonGap, size);
-        const double dotHeight = arial::textWidth(".", size) * 0.4;
-        const double baseline = baselineOf(item, line) - dotHeight - 1;
-        return {answerCell(name, {sign}, size, report::Align::Center, left, right, baseline)};
+        const double middle = left + arial::textWidth(comparisonGap, size) / 2;
+        const double baseline = baselineOf(item, line) - 0.4 * size;
+        return {keyTextCellAt(name, sign, size, report::Align::Center, middle, baseline)};
     }
     return {};
 }
@@ -209,17 +198,62 @@ ItemRoom roomOf(const report::Report& page, bool leftColumn, int row) {
         right = std::min(right, px(rightItem.box.left) -
                                     px(rightColumnLeft - leftColumnLeft - cellWidth) - insetPx);
     }
+    // The last row's answers keep clear of the footer ribbon as of the next row.
     const double nextTop =
         row < rowCount ? rowTop(row + 1) : page.cell(frame_cells::FooterRibbon).box.top;
-    return {&item, right, px(nextTop) - 1};
+    return {&item, right, px(nextTop) - (row < rowCount ? 1 : 3)};
 }
 
 } // namespace
 
-report::Report numberKeyPage(report::Report printedPage, std::string_view kind,
-                             const NumberColumnAnswers& left, const NumberColumnAnswers& right) {
+namespace {
+
+// The answers that have no room on the sheet's page, on pages of their own: one after the
+// other under the instruction line, each after its item's number and wrapped to the band's
+// width, in the items' size.
+std::vector<report::Report> leftOverPages(report::Report page,
+                                          const std::vector<std::string>& numberedAnswers) {
+    for (int row = 1; row <= rowCount; ++row) {
+        page.cell(leftCellName(row)).lines.clear();
+        page.cell(rightCellName(row)).lines.clear();
+    }
+    const int size = itemFontPixels;
+    const double width = px(page.page.bandWidth) - 2 * insetPx;
+    const double firstBaseline = px(rowTop(1)) + arial::ascent(size);
+    const double bottom = px(page.cell(frame_cells::FooterRibbon).box.top) - 3;
+    std::vector<report::Report> pages{page};
+    double baseline = firstBaseline;
+    for (std::size_t i = 0; i < numberedAnswers.size(); i += 2) {
+        const std::vector<std::string> words = wordsOf(numberedAnswers[i + 1]);
+        std::vector<std::string> lines;
+        for (std::size_t next = 0; next < words.size();) {
+            const std::size_t before = next;
+            lines.push_back(takeLine(words, next, width, size));
+            if (next == before) {
+                lines.back() = words[next++]; // a word wider than the line stands alone
+            }
+        }
+        const double last = baseline + double(lines.size() - 1) * arial::lineSpacing(size);
+        if (last + arial::descent(size) > bottom && baseline > firstBaseline) {
+            pages.push_back(page);
+            baseline = firstBaseline;
+        }
+        pages.back().add(
+            keyTextCell(numberedAnswers[i], std::move(lines), size, px(leftColumnLeft), baseline));
+        baseline = pages.back().cells.back().box.bottom() / report::mmPerPixel +
+                   arial::ascent(size) + 0.3 * size;
+    }
+    return pages;
+}
+
+} // namespace
+
+std::vector<report::Report> numberKeyPages(report::Report printedPage, std::string_view kind,
+                                           const NumberColumnAnswers& left,
+                                           const NumberColumnAnswers& right) {
     markAsAnswerKey(printedPage);
     const report::Report sheet = printedPage;
+    std::vector<std::string> leftOver; // cell name, then the numbered answer, in turn
     for (const bool leftColumn : {true, false}) {
         const NumberColumnAnswers& answers = leftColumn ? left : right;
         for (int row = 1; row <= rowCount; ++row) {
@@ -234,10 +268,20 @@ report::Report numberKeyPage(report::Report printedPage, std::string_view kind,
                     ? comparisonSign(room, answer, name)
                     : placedAnswer(room, answer, name,
                                    number_key_cells::continuation(leftColumn, row));
+            if (cells.empty()) {
+                leftOver.push_back(name);
+                leftOver.push_back(std::to_string(leftColumn ? row : row + rowCount) + "-) " +
+                                   answer);
+            }
             for (const report::Cell& cell : cells) {
                 printedPage.add(cell);
             }
         }
     }
-    return printedPage;
+    if (leftOver.empty()) {
+        return {std::move(printedPage)};
+    }
+    std::vector<report::Report> pages = leftOverPages(sheet, leftOver);
+    pages.insert(pages.begin(), std::move(printedPage));
+    return pages;
 }

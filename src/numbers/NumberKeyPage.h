@@ -2,7 +2,8 @@
 // The answer key's page of a number exercise sheet: the page as it is printed, marked as the
 // key, with each item's answer in the key's ink where the pupil writes it. A comparison's
 // sign stands over the dots between its two numbers; every other answer follows its item in
-// the same row, in a smaller size or wrapped under the item where the row's room asks it.
+// the same row, in a smaller size (down to 8 pt) or wrapped under the item where the row's
+// room asks it, or on a second page where even that does not fit.
 #pragma once
 
 #include "numbers/NumberTemplate.h"
@@ -23,6 +24,9 @@ std::string continuation(bool leftColumn, int row);
 using NumberColumnAnswers = std::array<std::string, number_template::rowCount + 1>;
 
 // The key of the printed page (printableNumberPage) of a sheet of the kind named as in the
-// kind list.
-report::Report numberKeyPage(report::Report printedPage, std::string_view kind,
-                             const NumberColumnAnswers& left, const NumberColumnAnswers& right);
+// kind list: that page with every answer that fits there at 8 pt or more, and, when some do
+// not, a second page with the numbers of those items where the items stand and their answers
+// after them.
+std::vector<report::Report> numberKeyPages(report::Report printedPage, std::string_view kind,
+                                           const NumberColumnAnswers& left,
+                                           const NumberColumnAnswers& right);

@@ -115,7 +115,7 @@ std::vector<report::Report> NumberSheet::keyPages() const {
             numberItemAnswer(filledKind_, title,
                              bareItemText(page_.cell(number_template::rightCellName(row)).text()));
     }
-    return {numberKeyPage(printableNumberPage(page_), filledKind_, left, right)};
+    return numberKeyPages(printableNumberPage(page_), filledKind_, left, right);
 }
 
 SheetCoding<NumberSelection> numberSheetCoding() {

@@ -105,7 +105,7 @@ void PaperMenu::openCoded(const SheetCodeContent& content, const std::string& da
 
 void PaperMenu::finishSheet(const std::string& date) {
     date_ = date;
-    sheet_.setColumns(0);
+    sheet_.setColumns(0); // its own default until the teacher chooses
     const int columns = sheet_.columns();
     for (std::size_t i = 0; i < columnItems.size(); ++i) {
         columnItems[i]->setEnabled(true);

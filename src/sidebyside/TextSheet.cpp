@@ -111,5 +111,10 @@ std::vector<report::Report> TextSheet::layOut(const std::vector<std::string>& li
         .date = date_,
         .documentTitle = report::sheetTitle("Yan Yana", {title}, date_),
     };
-    return text_sheet::layOutPages(lines, columns(), texts, role);
+    const text_sheet::LayoutChoice choice{
+        .columns = columns(),
+        .everyColumn = columns_ != 0,
+        .problemLines = role == text_sheet::Role::Key ? &lines_ : nullptr,
+    };
+    return text_sheet::layOutPages(lines, choice, texts, role);
 }

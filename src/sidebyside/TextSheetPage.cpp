@@ -117,7 +117,8 @@ struct SetLine {
     int pixelSize = linePixels;
 };
 
-// The line cut after each sign and blank, where a long line may be broken.
+// The line cut after each sign and blank, where a long line may be broken, and inside a row
+// of dots, which the pupil writes on wherever it is cut.
 std::vector<std::string> breakablePieces(std::string_view line) {
     std::vector<std::string> pieces(1);
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -127,7 +128,10 @@ std::vector<std::string> breakablePieces(std::string_view line) {
             pieces.back() += line.substr(i + 1, 2);
             i += 2;
         }
-        if (division || std::string_view("+-X ").find(line[i]) != std::string_view::npos) {
+        const bool inDots =
+            line[i] == '.' && line.substr(i + 1, 1) == "." && line.substr(i + 2, 1) == ".";
+        if (division || inDots ||
+            std::string_view("+-X ").find(line[i]) != std::string_view::npos) {
             pieces.emplace_back();
         }
     }
@@ -137,25 +141,56 @@ std::vector<std::string> breakablePieces(std::string_view line) {
     return pieces;
 }
 
+// The line's pieces packed greedily into lines of the room at the size.
+std::vector<std::string> packed(const std::string& line, double roomMm, int pixelSize) {
+    std::vector<std::string> lines(1);
+    for (const std::string& piece : breakablePieces(line)) {
+        if (!lines.back().empty() && widthMm(lines.back() + piece, pixelSize) > roomMm) {
+            lines.emplace_back();
+        }
+        lines.back() += piece;
+    }
+    return lines;
+}
+
+// The size at which every piece fits its room: the sheet's, or that of the widest piece with
+// nowhere to break (a long number), which alone may be set below the readable size.
+int piecesPixels(const std::vector<std::string>& pieces, double roomMm) {
+    int size = linePixels;
+    for (const std::string& piece : pieces) {
+        size = std::min(size, fittingPixels(piece, roomMm));
+    }
+    return size;
+}
+
 // A line that fits is set at the sheet's size and one a little too long slightly smaller;
-// a longer one is broken after its signs or blanks into pieces that fit, and only a piece
-// with nowhere to break is set smaller.
+// a longer one is broken after its signs or blanks (or inside its dots) into pieces that
+// fit, and only a piece with nowhere to break is set smaller.
 SetLine setLine(const std::string& line, double roomMm) {
     if (fittingPixels(line, roomMm) >= smallestPixels) {
         return {.pieces = {line}, .pixelSize = fittingPixels(line, roomMm)};
     }
-    SetLine set;
-    set.pieces.emplace_back();
-    for (const std::string& piece : breakablePieces(line)) {
-        if (!set.pieces.back().empty() && widthMm(set.pieces.back() + piece, linePixels) > roomMm) {
-            set.pieces.emplace_back();
-        }
-        set.pieces.back() += piece;
-    }
-    for (const std::string& piece : set.pieces) {
-        set.pixelSize = std::min(set.pixelSize, fittingPixels(piece, roomMm));
-    }
+    SetLine set{.pieces = packed(line, roomMm, linePixels), .pixelSize = linePixels};
+    set.pixelSize = piecesPixels(set.pieces, roomMm);
     return set;
+}
+
+// A key line in the rows of its problem line: at the sheet's size if it fits them, else in
+// the largest size down to the readable one whose pieces the rows hold.
+SetLine setKeyLine(const std::string& line, double roomMm, std::size_t rows) {
+    const double height = static_cast<double>(rows) * arial::lineSpacing(linePixels);
+    for (int size = linePixels; size >= readablePixels; --size) {
+        SetLine set{.pieces = fittingPixels(line, roomMm) >= size ? std::vector<std::string>{line}
+                                                                  : packed(line, roomMm, size),
+                    .pixelSize = size};
+        if (static_cast<double>(set.pieces.size()) * arial::lineSpacing(size) <= height + 1e-9 &&
+            piecesPixels(set.pieces, roomMm) >= size) {
+            return set;
+        }
+    }
+    std::vector<std::string> pieces = packed(line, roomMm, readablePixels);
+    const int size = piecesPixels(pieces, roomMm);
+    return {.pieces = std::move(pieces), .pixelSize = std::min(size, int(readablePixels))};
 }
 
 report::Cell textCell(std::string name, const report::RectMm& box, report::Align align,
@@ -228,37 +263,115 @@ std::string lineCellName(int index) {
 
 std::vector<report::Report> layOutPages(const std::vector<std::string>& lines, int columns,
                                         const PageTexts& texts, Role role) {
-    columns = std::clamp(columns, fewestColumns, mostColumns);
+    return layOutPages(lines, LayoutChoice{.columns = columns}, texts, role);
+}
+
+namespace {
+
+// Where a line stands: its page, column and top.
+struct Place {
+    std::size_t page;
+    int column;
+    double top;
+};
+
+// Lines of these heights filled column by column, each column down to `bottom`, onto a new
+// page after the last column.
+std::vector<Place> fillColumns(const std::vector<double>& heights, int columns, double bottom,
+                               std::size_t firstPage = 0) {
+    std::vector<Place> places;
+    Place next{firstPage, 0, firstRowTop};
+    for (const double height : heights) {
+        if (next.top > firstRowTop && next.top + height > bottom + 1e-9) {
+            next.top = firstRowTop;
+            if (++next.column == columns) {
+                next = {next.page + 1, 0, firstRowTop};
+            }
+        }
+        places.push_back(next);
+        next.top += height;
+    }
+    return places;
+}
+
+// The lines of a page that is not full shared out over all its columns: the shortest columns
+// in which they still fit in that many.
+void spreadOverColumns(std::vector<Place>& places, const std::vector<double>& heights,
+                       int columns) {
+    std::size_t first = 0;
+    while (first < places.size()) {
+        std::size_t end = first;
+        while (end < places.size() && places[end].page == places[first].page) {
+            ++end;
+        }
+        const std::vector<double> page(heights.begin() + std::ptrdiff_t(first),
+                                       heights.begin() + std::ptrdiff_t(end));
+        double total = 0;
+        for (const double height : page) {
+            total += height;
+        }
+        for (double bottom = firstRowTop + total / columns; bottom < lastRowBottom;
+             bottom += rowPitch / 4) {
+            const std::vector<Place> spread =
+                fillColumns(page, columns, bottom, places[first].page);
+            if (spread.back().page == places[first].page) {
+                std::copy(spread.begin(), spread.end(), places.begin() + std::ptrdiff_t(first));
+                break;
+            }
+        }
+        first = end;
+    }
+}
+
+} // namespace
+
+std::vector<report::Report> layOutPages(const std::vector<std::string>& lines,
+                                        const LayoutChoice& choice, const PageTexts& texts,
+                                        Role role) {
+    const int columns = std::clamp(choice.columns, fewestColumns, mostColumns);
     const int count = static_cast<int>(lines.size());
     const double numberWidth = numberWidthMm(std::max(count - 1, 0));
     const double room = textRoomMm(columns, numberWidth);
     const double linePitch = report::pixelsToMm(arial::lineSpacing(linePixels));
-    std::vector<report::Report> pages = {emptyPage(texts, role)};
-    int column = 0;
-    int onPage = 0;
-    double top = firstRowTop;
+    // Every line takes the rows of its problem line, so that on the key answer k stands
+    // where problem k stands on the sheet.
+    const std::vector<std::string>& problems = choice.problemLines ? *choice.problemLines : lines;
+    std::vector<SetLine> sets;
+    std::vector<double> heights;
     for (int i = 0; i < count; ++i) {
-        const SetLine set = setLine(lines[i], room);
-        const double height = rowPitch + linePitch * static_cast<double>(set.pieces.size() - 1);
-        if (top > firstRowTop && top + height > lastRowBottom + 1e-9) {
-            top = firstRowTop;
-            if (++column == columns) {
-                column = 0;
-                onPage = 0;
-                pages.push_back(emptyPage(texts, role));
-            }
-        }
-        const double left = columnWidth(columns) * column;
-        const double cellHeight = linePitch * static_cast<double>(set.pieces.size()) + 1;
-        report::Cell number =
-            textCell(numberCellName(onPage),
-                     {.left = left, .top = top, .width = numberWidth, .height = linePitch + 1},
-                     report::Align::Right, linePixels);
+        const auto at = static_cast<std::size_t>(i);
+        const SetLine problem = setLine(problems[at], room);
+        sets.push_back(choice.problemLines ? setKeyLine(lines[at], room, problem.pieces.size())
+                                           : problem);
+        heights.push_back(rowPitch + linePitch * static_cast<double>(problem.pieces.size() - 1));
+    }
+    std::vector<Place> places = fillColumns(heights, columns, lastRowBottom);
+    if (choice.everyColumn) {
+        spreadOverColumns(places, heights, columns);
+    }
+    std::vector<report::Report> pages(places.empty() ? 1 : places.back().page + 1,
+                                      emptyPage(texts, role));
+    std::vector<int> onPage(pages.size(), 0);
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const Place& place = places[at];
+        const SetLine& set = sets[at];
+        report::Report& page = pages[place.page];
+        const int index = onPage[place.page]++;
+        const double left = columnWidth(columns) * place.column;
+        const double cellHeight = std::max(linePitch * static_cast<double>(set.pieces.size()),
+                                           report::pixelsToMm(arial::lineSpacing(set.pixelSize)) *
+                                               static_cast<double>(set.pieces.size())) +
+                                  1;
+        report::Cell number = textCell(
+            numberCellName(index),
+            {.left = left, .top = place.top, .width = numberWidth, .height = linePitch + 1},
+            report::Align::Right, linePixels);
         number.setText(numberText(i));
-        pages.back().add(std::move(number));
-        report::Cell text = textCell(lineCellName(onPage),
+        page.add(std::move(number));
+        report::Cell text = textCell(lineCellName(index),
                                      {.left = left + numberWidth + numberGap,
-                                      .top = top,
+                                      .top = place.top,
                                       .width = room,
                                       .height = cellHeight},
                                      report::Align::Left, set.pixelSize);
@@ -266,9 +379,7 @@ std::vector<report::Report> layOutPages(const std::vector<std::string>& lines, i
         if (role == Role::Key) {
             text.color = report::keyInk;
         }
-        pages.back().add(std::move(text));
-        top += height;
-        ++onPage;
+        page.add(std::move(text));
     }
     return pages;
 }

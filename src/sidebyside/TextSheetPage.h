@@ -21,6 +21,8 @@ inline constexpr int largestPrintableCount = 5000;
 inline constexpr int linePixels = 17;
 // The smallest size a line is set in before it is broken into pieces one under the other.
 inline constexpr int smallestPixels = 16;
+// The smallest size of any piece of a line, on the sheet and on the key: 9 pt.
+inline constexpr int readablePixels = 12;
 
 // Where the problems stand on the band (millimetres) and how far apart the rows are.
 inline constexpr double firstRowTop = 24;
@@ -53,6 +55,20 @@ int defaultColumns(const std::vector<std::string>& lines);
 // it needs.
 std::vector<report::Report> layOutPages(const std::vector<std::string>& lines, int columns,
                                         const PageTexts& texts, Role role);
+
+// How the lines are laid out beyond their columns.
+struct LayoutChoice {
+    int columns = fewestColumns;
+    // The teacher chose the count: a page that the lines do not fill shares them out over all
+    // its columns instead of leaving the last ones empty.
+    bool everyColumn = false;
+    // For the key: the sheet's problem lines, whose rows each key line takes, so that answer
+    // k stands where problem k stands.
+    const std::vector<std::string>* problemLines = nullptr;
+};
+std::vector<report::Report> layOutPages(const std::vector<std::string>& lines,
+                                        const LayoutChoice& choice, const PageTexts& texts,
+                                        Role role);
 
 // Cell names of line `index` (from 0) on its page.
 std::string numberCellName(int index);

@@ -39,6 +39,9 @@ struct Prepared {
     ColumnSheet sheet;
     report::Report page;
     report::Report key;
+    std::vector<report::Report> keys;
+    // Set anew on pages of its own, since the sheet's page cannot hold every answer readably.
+    bool ownPages() const { return key.has("KeyUpper1") || key.has("KeyDividend1"); }
 };
 
 Prepared prepare(ColumnPage paper, const ColumnKind& kind, std::vector<std::string> answers,
@@ -50,8 +53,7 @@ Prepared prepare(ColumnPage paper, const ColumnKind& kind, std::vector<std::stri
     sheet.prepare({std::string(kind.operation), std::string(kind.kind)}, dialogs, random);
     sheet.applyHeader("Ayşe Öğretmen", "05/03/2008");
     const std::vector<report::Report> keys = sheet.keyPages();
-    EXPECT_EQ(keys.size(), 1u);
-    return {sheet, sheet.pages().at(0), keys.at(0)};
+    return {sheet, sheet.pages().at(0), keys.at(0), keys};
 }
 
 // Every kind on both papers, with its defaults and with its widest answers, over a few seeds.
@@ -87,18 +89,28 @@ double baselineOf(const report::Cell& cell) {
     return px(cell.box.top) + arial::ascent(cell.font.pixelSize);
 }
 
+// Where a key text, placed from its left edge, ends.
+double textRight(const report::Cell& cell) {
+    return px(cell.box.left) + arial::textWidth(cell.text(), cell.font.pixelSize);
+}
+
 } // namespace
 
 TEST(ColumnKeyPage, EveryKindKeepsItsSheetAndAddsOnlyAnswersThatMeetNothing) {
     forEveryPreparedSheet([](const Prepared& p, const ColumnKind&, ColumnPage) {
-        key_check::expectSheetUnderKey(p.page, p.key);
-        key_check::expectKeyInkApart(p.key);
+        if (!p.ownPages()) {
+            EXPECT_EQ(p.keys.size(), 1u);
+            key_check::expectSheetUnderKey(p.page, p.key);
+        }
+        for (const report::Report& key : p.keys) {
+            key_check::expectKeyInkApart(key);
+        }
     });
 }
 
 TEST(ColumnKeyPage, ResultsStandUnderTheRuleAtTheDigitsRightEdge) {
     forEveryPreparedSheet([](const Prepared& p, const ColumnKind& kind, ColumnPage) {
-        if (kind.division()) {
+        if (kind.division() || p.ownPages()) {
             return;
         }
         const auto key = columnKey(p.sheet.problems(), columnOperation(kind.operation), 50);
@@ -108,8 +120,7 @@ TEST(ColumnKeyPage, ResultsStandUnderTheRuleAtTheDigitsRightEdge) {
             const report::Cell& upper = p.key.cell(column_cells::upper(k));
             const report::Cell& rule = p.key.cell(column_cells::rule(k));
             EXPECT_EQ(result.text(), key[static_cast<std::size_t>(k)].result);
-            EXPECT_EQ(result.align, report::Align::Right);
-            EXPECT_DOUBLE_EQ(result.box.right(), upper.box.right());
+            EXPECT_NEAR(textRight(result), px(upper.box.right()), 1e-6);
             EXPECT_EQ(result.font.family, upper.font.family);
             const int size = result.font.pixelSize;
             ASSERT_LE(size, upper.font.pixelSize);
@@ -124,29 +135,46 @@ TEST(ColumnKeyPage, ResultsStandUnderTheRuleAtTheDigitsRightEdge) {
                 arial::textWidth(result.text(), size + 1) > px(upper.box.right() - left) - 3;
             EXPECT_TRUE(size == upper.font.pixelSize || tooWide || k > 45)
                 << result.text() << " at " << size;
+            EXPECT_GE(size, 11) << "8 pt at the least";
         }
     });
 }
 
-TEST(ColumnKeyPage, TheWidestResultsShrinkKeepingTheirRightEdge) {
+// A result too wide for its room at the sheet's size is set smaller, down to 8 pt; where
+// even that does not fit, every problem is set anew on A4 pages of the key's own, in the
+// template's size.
+TEST(ColumnKeyPage, TheWidestResultsShrinkOrMoveTheKeyToPagesOfItsOwn) {
     struct Case {
         ColumnPage paper;
         const char* operation;
         int problem;
         ColumnProblem numbers;
         const char* result;
-        bool shrinks; // too wide for its room at the sheet's size
+        bool shrinks;  // too wide for its room at the sheet's size
+        bool ownPages; // too wide even at 8 pt, or no room for the signs
     };
     const Case cases[] = {
-        {ColumnPage::Half, "Çarpma", 1, {"999999999", "999999999"}, "999999998000000001", true},
-        {ColumnPage::Half, "Çarpma", 4, {"987654321", "123456789"}, "121932631112635269", true},
-        {ColumnPage::Half, "Çarpma", 50, {"999999999", "999999999"}, "999999998000000001", true},
-        {ColumnPage::Half, "Toplama", 23, {"999999999", "999999999"}, "1999999998", true},
-        {ColumnPage::Half, "Toplama", 24, {"99999999", "99999999"}, "199999998", false},
-        {ColumnPage::Full, "Çarpma", 1, {"99999", "9999"}, "999890001", true},
-        {ColumnPage::Full, "Çarpma", 2, {"99999", "9999"}, "999890001", false},
-        {ColumnPage::Full, "Toplama", 50, {"999999", "999999"}, "1999998", false},
-        {ColumnPage::Full, "Çıkarma", 12, {"100000", "1"}, "99999", false},
+        {ColumnPage::Half,
+         "Çarpma",
+         1,
+         {"999999999", "999999999"},
+         "999999998000000001",
+         true,
+         true},
+        {ColumnPage::Half,
+         "Çarpma",
+         50,
+         {"999999999", "999999999"},
+         "999999998000000001",
+         true,
+         true},
+        // Nine digits fill an A5 column: no room to set the signs clear of them.
+        {ColumnPage::Half, "Toplama", 23, {"999999999", "999999999"}, "1999999998", true, true},
+        {ColumnPage::Half, "Toplama", 24, {"99999999", "99999999"}, "199999998", false, false},
+        {ColumnPage::Full, "Çarpma", 1, {"99999", "9999"}, "999890001", true, false},
+        {ColumnPage::Full, "Çarpma", 2, {"99999", "9999"}, "999890001", false, false},
+        {ColumnPage::Full, "Toplama", 50, {"999999", "999999"}, "1999998", false, false},
+        {ColumnPage::Full, "Çıkarma", 12, {"100000", "1"}, "99999", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + c.numbers.FirstNumber + " problem " +
@@ -160,13 +188,32 @@ TEST(ColumnKeyPage, TheWidestResultsShrinkKeepingTheirRightEdge) {
             page.cell(column_cells::upper(k)).setText(c.numbers.FirstNumber);
             page.cell(column_cells::lower(k)).setText(c.numbers.SecondNumber);
         }
-        const report::Report key = columnKeyPage(page, problems, columnOperation(c.operation));
+        const std::vector<report::Report> keys =
+            columnKeyPages(page, c.paper, problems, columnOperation(c.operation),
+                           makeColumnTemplate(ColumnPage::Full));
+        std::size_t onPage = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            key_check::expectKeyInkApart(keys[i]);
+            if (keys[i].has(key_cells::result(c.problem))) {
+                onPage = i;
+            }
+        }
+        const report::Report& key = keys[onPage];
         const report::Cell& result = key.cell(key_cells::result(c.problem));
         EXPECT_EQ(result.text(), c.result);
-        EXPECT_DOUBLE_EQ(result.box.right(), key.cell(column_cells::upper(c.problem)).box.right());
+        EXPECT_EQ(key.has("KeyUpper1"), c.ownPages);
+        if (c.ownPages) {
+            EXPECT_EQ(key.page.paperWidth, 210);
+            const report::Cell& upper = key.cell("KeyUpper" + std::to_string(c.problem));
+            EXPECT_EQ(upper.text(), c.numbers.FirstNumber);
+            EXPECT_EQ(result.font.pixelSize, upper.font.pixelSize);
+            EXPECT_NEAR(textRight(result), px(upper.box.right()), 1e-6);
+            continue;
+        }
+        EXPECT_NEAR(textRight(result), px(key.cell(column_cells::upper(c.problem)).box.right()),
+                    1e-6);
         const int sheetSize = key.cell(column_cells::upper(c.problem)).font.pixelSize;
         EXPECT_EQ(result.font.pixelSize < sheetSize, c.shrinks) << result.font.pixelSize;
-        key_check::expectKeyInkApart(key);
     }
 }
 
@@ -197,21 +244,28 @@ TEST(ColumnKeyPage, ALongDivisionIsWorkedOutUnderItsDividend) {
             problems[k] = {c.dividend, c.divisor};
             page.cell(column_cells::dividend(k)).setText(c.dividend);
             page.cell(column_cells::divisor(k)).setText(c.divisor);
-            const report::Report key = divisionKeyPage(page, paper, problems);
+            const std::vector<report::Report> keys =
+                divisionKeyPages(page, paper, problems, makeDivisionTemplate(ColumnPage::Full));
+            ASSERT_EQ(keys.size(), 1u);
+            const report::Report& key = keys.front();
             key_check::expectKeyInkApart(key);
-
-            const report::Cell& divisor = key.cell(column_cells::divisor(k));
+            // Up to three subtractions fit an A4 row at the sheet's size, two an A5 row; a
+            // deeper division is worked out on a page of the key's own.
+            const bool own = c.lines.size() > (paper == ColumnPage::Full ? 6u : 4u);
+            EXPECT_EQ(key.has("KeyDividend7"), own);
+            const std::string n = std::to_string(k);
+            const report::Cell& divisor =
+                key.cell(own ? "KeyDivisor" + n : column_cells::divisor(k));
             const report::Cell& quotient = key.cell(key_cells::quotient(k));
             EXPECT_EQ(quotient.text(), c.quotient);
-            EXPECT_EQ(quotient.align, report::Align::Left);
-            EXPECT_DOUBLE_EQ(quotient.box.left, divisor.box.left);
-            EXPECT_EQ(quotient.textMargin, divisor.textMargin);
+            EXPECT_NEAR(px(quotient.box.left), px(divisor.box.left) + divisor.textMargin, 1e-6);
             EXPECT_EQ(quotient.font.pixelSize, divisor.font.pixelSize);
             EXPECT_GT(baselineOf(quotient) - arial::digitHeight(quotient.font.pixelSize),
                       px(divisor.box.bottom()))
                 << "under the divisor's line";
 
-            const report::Cell& dividend = key.cell(column_cells::dividend(k));
+            const report::Cell& dividend =
+                key.cell(own ? "KeyDividend" + n : column_cells::dividend(k));
             double above = baselineOf(dividend);
             for (std::size_t i = 0; i < c.lines.size(); ++i) {
                 SCOPED_TRACE(i);
@@ -219,20 +273,14 @@ TEST(ColumnKeyPage, ALongDivisionIsWorkedOutUnderItsDividend) {
                 const report::Cell& line =
                     key.cell(last ? key_cells::remainder(k) : key_cells::working(k, int(i) + 1));
                 EXPECT_EQ(line.text(), c.lines[i]);
-                EXPECT_NEAR(px(line.box.right()), digitRight(dividend, c.lastDigits[i]), 1e-6);
-                // Up to three subtractions fit an A4 row at the sheet's size, two an A5 row.
-                const std::size_t roomy = paper == ColumnPage::Full ? 6 : 4;
-                if (c.lines.size() <= roomy) {
-                    EXPECT_EQ(line.font.pixelSize, dividend.font.pixelSize);
-                } else {
-                    EXPECT_LT(line.font.pixelSize, dividend.font.pixelSize);
-                    EXPECT_GE(line.font.pixelSize, 9);
-                }
+                EXPECT_NEAR(textRight(line), digitRight(dividend, c.lastDigits[i]), 1e-6);
+                // In the dividend's size, so that every digit stands under its own.
+                EXPECT_EQ(line.font.pixelSize, dividend.font.pixelSize);
                 EXPECT_GT(baselineOf(line), above) << "each line under the one before";
                 above = baselineOf(line);
                 if (i % 2 == 0) {
                     const report::Cell& rule = key.cell(key_cells::rule(k, int(i) / 2 + 1));
-                    EXPECT_DOUBLE_EQ(rule.box.right(), line.box.right());
+                    EXPECT_NEAR(px(rule.box.right()), textRight(line), 1e-6);
                     EXPECT_GT(px(rule.box.top), baselineOf(line)) << "the rule under its product";
                 }
             }
@@ -241,10 +289,9 @@ TEST(ColumnKeyPage, ALongDivisionIsWorkedOutUnderItsDividend) {
     }
 }
 
-// Where the working of a crowded sheet does not fit its row at the sheet's size it is set
-// smaller, never below 9 pixels; on A4 it always fits so, while on A5 a division with too
-// many steps for its row keeps only its quotient and remainder.
-TEST(ColumnKeyPage, CrowdedDivisionsShrinkTheirWorkingOrGiveQuotientAndRemainder) {
+// Every division of every sheet is worked out whole, each step in its dividend's size and at
+// least 7 pt: on the sheet's page where every one has room there, else on pages of its own.
+TEST(ColumnKeyPage, EveryDivisionIsWorkedOutWhole) {
     forEveryPreparedSheet([](const Prepared& p, const ColumnKind& kind, ColumnPage paper) {
         if (!kind.division()) {
             return;
@@ -253,20 +300,29 @@ TEST(ColumnKeyPage, CrowdedDivisionsShrinkTheirWorkingOrGiveQuotientAndRemainder
         const auto key = columnKey(p.sheet.problems(), ColumnOperation::Division, count);
         for (int k = 1; k <= count; ++k) {
             SCOPED_TRACE(k);
+            const std::string n = std::to_string(k);
+            const report::Report* page = nullptr;
+            for (const report::Report& candidate : p.keys) {
+                if (candidate.has(key_cells::quotient(k))) {
+                    page = &candidate;
+                }
+            }
+            ASSERT_NE(page, nullptr);
             const auto& entry = key[static_cast<std::size_t>(k)];
-            EXPECT_EQ(p.key.cell(key_cells::quotient(k)).text(), entry.quotient);
-            const report::Cell& remainder = p.key.cell(key_cells::remainder(k));
-            const report::Cell& dividend = p.key.cell(column_cells::dividend(k));
+            EXPECT_EQ(page->cell(key_cells::quotient(k)).text(), entry.quotient);
+            const report::Cell& remainder = page->cell(key_cells::remainder(k));
+            const report::Cell& dividend =
+                page->cell(p.ownPages() ? "KeyDividend" + n : column_cells::dividend(k));
+            EXPECT_EQ(dividend.text(), p.sheet.problems()[static_cast<std::size_t>(k)].FirstNumber);
             EXPECT_EQ(remainder.text(), entry.remainder);
-            EXPECT_NEAR(px(remainder.box.right()),
-                        digitRight(dividend, int(dividend.text().size()) - 1), 1e-6);
-            const bool worked = p.key.has(key_cells::working(k, 1));
-            if (paper == ColumnPage::Full) {
-                EXPECT_TRUE(worked) << dividend.text();
+            EXPECT_NEAR(textRight(remainder), digitRight(dividend, int(dividend.text().size()) - 1),
+                        1e-6);
+            ASSERT_TRUE(page->has(key_cells::working(k, 1)));
+            for (int line = 1; page->has(key_cells::working(k, line)); ++line) {
+                EXPECT_EQ(page->cell(key_cells::working(k, line)).font.pixelSize,
+                          dividend.font.pixelSize);
             }
-            if (worked) {
-                EXPECT_GE(p.key.cell(key_cells::working(k, 1)).font.pixelSize, 9);
-            }
+            EXPECT_GE(dividend.font.pixelSize, 10);
         }
     });
 }

@@ -40,3 +40,30 @@ TEST(SettingsText, SettingsAreToldFromEverythingElse) {
         EXPECT_EQ(isSettingsText(c.bytes), c.settings) << c.what;
     }
 }
+
+// A damaged file keeps what can be read of it: its lines that are settings, whole.
+TEST(SettingsText, ADamagedFileKeepsItsReadableLines) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string readable;
+    } cases[] = {
+        {"one line that is no setting",
+         "[General]\nteacher=Ali\n[windows]\nTFormKalemtasAltAlta\\ComboBox1\nx\\Edit1=5\n",
+         "[General]\nteacher=Ali\n[windows]\nx\\Edit1=5\n"},
+        {"a line in another encoding",
+         "[General]\nteacher=Ay\xfe"
+         "e\ndate=1\n",
+         "[General]\ndate=1\n"},
+        {"garbage around a setting", std::string("\x01\xff[[[\nteacher=Ay\0se\nkey=v\n\x7f", 27),
+         "key=v\n"},
+        {"Windows line ends and a last line without one", "a=1\r\n=2\r\nb=3", "a=1\r\nb=3\n"},
+        {"far too long: the lines up to the limit",
+         "[General]\nteacher=Ali\n;" + std::string(100 * 1024, 'x') + "\nafter=1\n",
+         "[General]\nteacher=Ali\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readableSettings(c.bytes), c.readable) << c.what;
+        EXPECT_TRUE(isSettingsText(readableSettings(c.bytes))) << c.what;
+    }
+}

@@ -200,6 +200,19 @@ void expectEachAnswersForm(const report::Report& key, const ExerciseProblems& pr
                 EXPECT_GT(key.cell(prefix + "Numerator").box.left,
                           field(key, k, ExerciseField::Numerator).box.right());
             }
+            // A conversion to a mixed number whose fraction part simplifies: "=" and the
+            // simplest form after it.
+            EXPECT_EQ(key.has(prefix + "Equals"), !e.Text.empty());
+            if (!e.Text.empty()) {
+                const Cell& equals = key.cell(prefix + "Equals");
+                EXPECT_EQ(equals.text(), "=");
+                EXPECT_GE(equals.box.left, key.cell(prefix + "Numerator").box.right());
+                const std::string simplest = key.cell(prefix + "SimplestWhole").text() + " " +
+                                             key.cell(prefix + "SimplestNumerator").text() + "/" +
+                                             key.cell(prefix + "SimplestDenominator").text();
+                EXPECT_EQ(simplest, e.Text);
+                EXPECT_GE(key.cell(prefix + "SimplestWhole").box.left, equals.box.right());
+            }
             break;
         }
         }

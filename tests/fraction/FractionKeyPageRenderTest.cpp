@@ -11,11 +11,13 @@
 #include "fraction/KeyPageChecks.h"
 #include "render/Renderer.h"
 #include "render/ReportFonts.h"
+#include "support/KeyTextInk.h"
 #include "support/ShapeSampling.h"
 
 #include <QImage>
 #include <QString>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -267,5 +269,31 @@ TEST(FractionKeyPageRendering, KeysChangeTheSheetOnlyWhereTheyAnswer) {
             const FractionExerciseSheet sheet = exerciseSheet(kind, "Karışık", columns, 3);
             expectOnlyAnswersAdded(sheet.page(), sheet.keyPages().at(0));
         }
+    }
+}
+
+// Every answer of every fraction key inked whole and at least 8 pt.
+TEST(FractionKeyPageRendering, EveryAnswerWholeAndReadable) {
+    std::vector<report::Report> keys;
+    for (const model::Case& c : model::cases) {
+        FractionOperationSheet sheet;
+        Random random;
+        random.seed(2);
+        ScriptedDialogs dialogs;
+        sheet.prepare({c.operation, c.kind, c.denominators}, dialogs, random);
+        keys.push_back(sheet.keyPages().at(0));
+    }
+    for (const char* kind :
+         {"Karışık Alıştırmalar", "Kesir Okuma", "Kesir Yazma", "Genişletme", "Sadeleştirme"}) {
+        keys.push_back(exerciseSheet(kind, "Karışık", "İki Sütun", 2).keyPages().at(0));
+    }
+    for (const char* kind : {"Bileşik Kesre Çevirme", "Tam Kesre Çevirme"}) {
+        keys.push_back(exerciseSheet(kind, "", "İki Sütun", 2).keyPages().at(0));
+    }
+    for (const report::Report& key : keys) {
+        SCOPED_TRACE(key.title);
+        EXPECT_THAT(key_ink::cutKeyTexts(key), testing::IsEmpty());
+        EXPECT_THAT(key_ink::keyTextsOffPaper(key), testing::IsEmpty());
+        EXPECT_GE(key_ink::smallestKeyText(key), key_ink::eightPoint);
     }
 }

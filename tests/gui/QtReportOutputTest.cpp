@@ -487,6 +487,28 @@ TEST_F(PrinterFixture, PreviewSaveFailureIsToldAndTheWindowStays) {
     EXPECT_THAT(notices_[0], HasSubstr("no/such/folder/x.pdf"));
 }
 
+// Enter (and the keypad's Enter) presses the focused button, as Space does.
+TEST_F(PrinterFixture, PreviewEnterPressesTheFocusedButton) {
+    report::PreviewWindow window({sheet(TemplateKind::A4Column, "1"),
+                                  sheet(TemplateKind::A5Column, "2"),
+                                  sheet(TemplateKind::A4Division, "3")},
+                                 pdfPrinter());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pageLabel = window.findChild<QLabel*>(QStringLiteral("pageLabel"));
+    QPushButton* next = button(window, "nextPage");
+    ASSERT_TRUE(pageLabel && next);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_EQ(pageLabel->text().toStdString(), "Sayfa 2 / 3");
+    QTest::keyClick(next, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(pageLabel->text().toStdString(), "Sayfa 3 / 3");
+    QPushButton* print = button(window, "print");
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Return);
+    EXPECT_EQ(jobs_.size(), 1u) << "Enter on Yazdır prints";
+}
+
 TEST_F(PrinterFixture, PreviewPagesThroughSeveralPages) {
     report::PreviewWindow window({sheet(TemplateKind::A4Column, "1"),
                                   sheet(TemplateKind::A5Column, "2"),

@@ -4,6 +4,7 @@
 // missing its rights or not a file at all leaves every window as on the first day.
 #include "gui/RememberedChoices.h"
 #include "app/KalemtasWindows.h"
+#include "common/SettingsText.h"
 #include "support/TestContext.h"
 
 #include <QAction>
@@ -277,10 +278,17 @@ TEST(RememberedChoices, TheLastTeachersNameTypedComesBackInEveryPrintableWindow)
 
 namespace {
 
+enum class Outcome {
+    LeftAsItWas, // not a file of text at all (a folder, a pipe): never touched
+    Repaired,    // a file with damaged lines: set aside, what can be read kept in its place
+    Rewritten,   // settings with values the program never writes: its own replace them
+};
+
 struct Damage {
     const char* what;
     std::function<void(const QString& file)> make;
-    bool leftAsItWas; // not settings at all: never written over
+    Outcome outcome;
+    const char* teacher = ""; // what the windows read back after a repair
 };
 
 void writeValues(const QString& file, const std::vector<std::pair<const char*, QVariant>>& values) {
@@ -297,26 +305,28 @@ const Damage damages[] = {
          static constexpr char bytes[] = "\x01\xff\xfe[[[\nteacher=Ay\0se\n=\n\x7f";
          write(file, std::string(bytes, sizeof bytes - 1));
      },
-     true},
+     Outcome::Repaired},
     {"text in another encoding",
      [](const QString& file) {
          write(file, "[General]\nteacher=Ay\xfe"
                      "e\n");
      },
-     true},
+     Outcome::Repaired},
     {"lines that are no settings",
      [](const QString& file) {
          write(file, "[General]\nteacher=Ali\n[windows]\nTFormKalemtasAltAlta\\ComboBox1\n");
      },
-     true},
+     Outcome::Repaired, "Ali"},
     {"far too long",
      [](const QString& file) {
          write(file, "[General]\nteacher=Ali\n;" + std::string(100 * 1024, 'x') + "\n");
      },
-     true},
-    {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }, true},
+     Outcome::Repaired, "Ali"},
+    {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+     Outcome::LeftAsItWas},
     {"a pipe",
-     [](const QString& file) { ASSERT_EQ(mkfifo(file.toLocal8Bit().constData(), 0600), 0); }, true},
+     [](const QString& file) { ASSERT_EQ(mkfifo(file.toLocal8Bit().constData(), 0600), 0); },
+     Outcome::LeftAsItWas},
     {"values the program never writes",
      [](const QString& file) {
          writeValues(
@@ -332,19 +342,22 @@ const Damage damages[] = {
                        {"windows/TFormKalemtasEski/Edit1", "5"},
                    });
      },
-     false},
+     Outcome::Rewritten},
     {"a name with a control character and a kind that is no number",
      [](const QString& file) {
          writeValues(file, {{"teacher", qt("Ali\nVeli")},
                             {"windows/TFormKalemtasEski/kind", "abc"},
                             {"windows/TFormKalemtasEski/Edit1", "5"}});
      },
-     false},
+     Outcome::Rewritten},
 };
 
 } // namespace
 
-TEST(RememberedChoices, ADamagedSettingsFileStartsEveryWindowAsOnTheFirstDay) {
+// A damaged settings file costs the teacher only its damaged lines: the rest is read, the
+// damaged file is kept beside it, one sentence says so, and from then on the choices are
+// remembered again. What is no file of text is left as it is.
+TEST(RememberedChoices, ADamagedSettingsFileKeepsWhatCanBeReadAndIsSetAside) {
     TestContext clean;
     const std::string firstDay = statesOf(createKalemtasWindows(clean.context));
     for (const Damage& c : damages) {
@@ -356,22 +369,36 @@ TEST(RememberedChoices, ADamagedSettingsFileStartsEveryWindowAsOnTheFirstDay) {
         const std::string before = kind.isFile() ? contents(file) : std::string();
         {
             KalemtasWindows windows = createKalemtasWindows(t.context);
-            EXPECT_EQ(statesOf(windows), firstDay);
             EXPECT_TRUE(t.dialogs.errors.empty());
+            if (c.outcome == Outcome::Repaired) {
+                ASSERT_EQ(t.dialogs.messages.size(), 1u);
+                EXPECT_NE(t.dialogs.messages[0].find(file.toStdString() + ".bozuk"),
+                          std::string::npos)
+                    << t.dialogs.messages[0];
+                EXPECT_EQ(contents(file + ".bozuk"), before) << "the damaged file, byte for byte";
+                EXPECT_EQ(contents(file), readableSettings(before));
+                EXPECT_EQ(windows.FormKalemtasAltAlta->findChild<QLineEdit*>("Edit1")->text(),
+                          qt(c.teacher));
+            } else {
+                EXPECT_TRUE(t.dialogs.messages.empty());
+                EXPECT_EQ(statesOf(windows), firstDay);
+            }
             take(windows.FormKalemtasKesir.get(),
                  {{Step::Type, "Edit1", "Ayşe"}, {Step::List, "ComboBox1", "Bölme"}});
         }
         const QFileInfo after(file);
-        if (c.leftAsItWas) {
+        if (c.outcome == Outcome::LeftAsItWas) {
             EXPECT_EQ(after.isDir(), kind.isDir());
             EXPECT_EQ(after.isFile(), kind.isFile());
-            if (kind.isFile()) {
-                EXPECT_EQ(contents(file), before);
-            }
-        } else {
+            continue;
+        }
+        // Remembered from then on, and told only the once.
+        t.dialogs.messages.clear();
+        const KalemtasWindows again = createKalemtasWindows(t.context);
+        EXPECT_TRUE(t.dialogs.messages.empty());
+        EXPECT_EQ(again.FormKalemtasAltAlta->findChild<QLineEdit*>("Edit1")->text(), "Ayşe");
+        if (c.outcome == Outcome::Rewritten) {
             // The program's own values replace the ones it could not use, the rest stay.
-            const KalemtasWindows again = createKalemtasWindows(t.context);
-            EXPECT_EQ(again.FormKalemtasAltAlta->findChild<QLineEdit*>("Edit1")->text(), "Ayşe");
             EXPECT_EQ(QSettings(file, QSettings::IniFormat)
                           .value("windows/TFormKalemtasEski/Edit1")
                           .toString(),

@@ -5,9 +5,13 @@
 #include "support/TestContext.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -285,4 +289,39 @@ TEST(WorksheetFrame, LookHandsTheKeyToThePreviewAndPrintSendsOnlyTheSheet) {
         ASSERT_EQ(a.t.output.printed.size(), 1u);
         EXPECT_EQ(a.t.output.printed[0].name, "sheet 1");
     }
+}
+
+// A class set of slow sheets: past a second a box shows how far it is and offers "İptal";
+// cancelling gives no set and no message, and the window's own sheet stays.
+TEST(WorksheetFrame, AClassSetOfSlowSheetsShowsItsProgressPastASecond) {
+    AttachedFrame a(fullPageColumnFrame);
+    a.frame.prepareButton->click();
+    a.frame.lookButton->click();
+    ASSERT_EQ(a.t.output.prepared.size(), 1u);
+    ASSERT_TRUE(a.t.output.prepared[0].prepareClassSet);
+    a.t.dialogs = ScriptedDialogs({"30"});
+    QElapsedTimer clock;
+    a.sheet.preparation = [] { QTest::qSleep(150); };
+    qint64 shownAfter = -1;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = a.frame.findChild<QProgressDialog*>(QStringLiteral("preparationProgress"));
+        if (box != nullptr && box->isVisible() && shownAfter < 0) {
+            shownAfter = clock.elapsed();
+            auto* cancelButton = box->findChild<QPushButton*>();
+            ASSERT_NE(cancelButton, nullptr);
+            EXPECT_EQ(cancelButton->text(), QStringLiteral("İptal"));
+            box->cancel();
+        }
+    });
+    watch.start();
+    clock.start();
+    a.t.output.prepared[0].prepareClassSet();
+    watch.stop();
+    EXPECT_GE(shownAfter, 1000) << "not before a second";
+    EXPECT_LT(shownAfter, 4000) << "the set was cancelled at once, not prepared whole";
+    EXPECT_EQ(a.t.output.prepared.size(), 1u) << "no set";
+    EXPECT_TRUE(a.t.dialogs.errors.empty());
+    EXPECT_TRUE(a.t.dialogs.messages.empty());
 }

@@ -22,7 +22,8 @@ using number_template::rowCount;
 struct Prepared {
     NumberSheet sheet;
     report::Report page;
-    report::Report key;
+    report::Report key; // the sheet's page with the answers that fit there
+    std::vector<report::Report> keys;
 };
 
 Prepared prepare(const std::string& kind, const std::string& digits, const std::string& columns,
@@ -35,23 +36,36 @@ Prepared prepare(const std::string& kind, const std::string& digits, const std::
                   dialogs, random);
     sheet.applyHeader("Ayşe Öğretmen", "05/03/2008");
     const std::vector<report::Report> keys = sheet.keyPages();
-    EXPECT_EQ(keys.size(), 1u) << "one key, whatever the copies";
-    return {sheet, sheet.pages().at(0), keys.at(0)};
+    return {sheet, sheet.pages().at(0), keys.at(0), keys};
 }
 
-// The answer's text as the key page shows it: its lines after the item and under it.
-std::string shownAnswer(const report::Report& key, bool left, int row) {
+std::string joinedLines(const report::Cell& cell, std::string text = {}) {
+    for (const std::string& line : cell.lines) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += line;
+    }
+    return text;
+}
+
+// The answer's text as the key shows it: its lines after the item and under it, or on a
+// further page after the item's number.
+std::string shownAnswer(const std::vector<report::Report>& keys, bool left, int row) {
     std::string text;
     for (const std::string& name :
          {number_key_cells::answer(left, row), number_key_cells::continuation(left, row)}) {
-        if (!key.has(name)) {
-            continue;
+        if (keys.front().has(name)) {
+            text = joinedLines(keys.front().cell(name), text);
         }
-        for (const std::string& line : key.cell(name).lines) {
-            if (!text.empty()) {
-                text += ' ';
-            }
-            text += line;
+    }
+    for (std::size_t i = 1; i < keys.size() && text.empty(); ++i) {
+        if (keys[i].has(number_key_cells::answer(left, row))) {
+            const std::string numbered =
+                joinedLines(keys[i].cell(number_key_cells::answer(left, row)));
+            const std::string number = std::to_string(left ? row : row + rowCount) + "-) ";
+            EXPECT_EQ(numbered.rfind(number, 0), 0u) << numbered;
+            text = numbered.substr(number.size());
         }
     }
     return text;
@@ -85,7 +99,9 @@ double rowBottom(const report::Report& page, int row) {
 TEST(NumberKeyPage, EveryKindKeepsThePrintedPageAndItsAnswersMeetNothing) {
     forEverySheet([](const Prepared& p, const std::string&) {
         key_check::expectSheetUnderKey(p.page, p.key);
-        key_check::expectKeyInkApart(p.key);
+        for (const report::Report& key : p.keys) {
+            key_check::expectKeyInkApart(key);
+        }
     });
 }
 
@@ -99,7 +115,7 @@ TEST(NumberKeyPage, EachItemShowsItsAnswerAndAnEmptyItemNone) {
                 const auto at = static_cast<std::size_t>(row);
                 const std::string& item = left ? p.sheet.LeftItems[at] : p.sheet.RightItems[at];
                 const std::string answer = numberItemAnswer(kind, title, bareItemText(item));
-                EXPECT_EQ(shownAnswer(p.key, left, row), answer);
+                EXPECT_EQ(shownAnswer(p.keys, left, row), answer);
             }
         }
     });
@@ -117,8 +133,9 @@ TEST(NumberKeyPage, AnswersStayInTheirRowAndColumn) {
                     }
                     SCOPED_TRACE(ink.name);
                     smallest = std::min(smallest, p.key.cell(ink.name).font.pixelSize);
-                    // A comparison's sign may stand a pixel or two above its row's top.
-                    EXPECT_GE(ink.box.top, number_template::rowTop(row) - 1);
+                    // A comparison's sign may stand a little above its row's top, in the gap
+                    // between the rows.
+                    EXPECT_GE(ink.box.top, number_template::rowTop(row) - 2);
                     EXPECT_LE(ink.box.bottom(), rowBottom(p.key, row));
                     const report::Cell& right = p.key.cell(number_template::rightCellName(row));
                     if (left && !right.text().empty()) {
@@ -134,8 +151,8 @@ TEST(NumberKeyPage, AnswersStayInTheirRowAndColumn) {
             }
         }
     });
-    // Even the words of nine-digit numbers in two columns stay readable.
-    EXPECT_GE(smallest, 6);
+    // Every answer is set at 8 pt at the least.
+    EXPECT_GE(smallest, 11);
 }
 
 TEST(NumberKeyPage, AComparisonSignStandsOverTheDotsBetweenItsNumbers) {
@@ -150,9 +167,8 @@ TEST(NumberKeyPage, AComparisonSignStandsOverTheDotsBetweenItsNumbers) {
             item.box.left +
             arial::textWidth(text.substr(0, text.find(".....")), size) * report::mmPerPixel;
         const double dotsWidth = arial::textWidth(".....", size) * report::mmPerPixel;
-        EXPECT_NEAR(sign.box.left, dotsLeft, 1e-6);
-        EXPECT_NEAR(sign.box.width, dotsWidth, 1e-6);
-        EXPECT_EQ(sign.align, report::Align::Center);
+        const double signWidth = arial::textWidth(sign.text(), size) * report::mmPerPixel;
+        EXPECT_NEAR(sign.box.left + signWidth / 2, dotsLeft + dotsWidth / 2, 1e-6);
         EXPECT_EQ(sign.font.pixelSize, size);
     }
 }

@@ -79,10 +79,18 @@ void chooseKind(TFormKalemtasEski& w, const char* group, const char* item) {
 }
 
 // The columns a page is set in, from where its second column starts.
+// The page's columns, from the step between the first column's lines and the next column's:
+// a chosen count shares the lines out, so the rows of a column are not always the most a page
+// holds.
 int columnsOf(const report::Report& page) {
-    const double left = page.cell(text_sheet::lineCellName(text_sheet::rowsPerColumn())).box.left -
-                        page.cell(text_sheet::lineCellName(0)).box.left;
-    return static_cast<int>(std::lround(page.page.bandWidth / left));
+    const double first = page.cell(text_sheet::lineCellName(0)).box.left;
+    for (int line = 1; page.has(text_sheet::lineCellName(line)); ++line) {
+        const double step = page.cell(text_sheet::lineCellName(line)).box.left - first;
+        if (step > 1) {
+            return static_cast<int>(std::lround(page.page.bandWidth / step));
+        }
+    }
+    return 1;
 }
 
 // The pages whose second column is full, which columnsOf reads.

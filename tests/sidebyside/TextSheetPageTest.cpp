@@ -5,12 +5,14 @@
 #include "sidebyside/TextSheetPage.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
+#include "numbers/ArialMetrics.h"
 #include "report/SheetFrame.h"
 #include "sidebyside/SideBySideSheet.h"
 #include "sidebyside/TextSheet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -321,9 +323,64 @@ TEST(TextSheet, PreparedInMemoryItTakesTheDefaultColumnsUnlessTold) {
     EXPECT_EQ(pages[0].cell(headerCellNames(TemplateKind::A4Column).teacher).text(),
               "Hazırlayan: Ayşe Öğretmen");
     EXPECT_EQ(pages[0].cell(TitleCell).text(), "Tek basamaklı sayılar ile toplama");
-    sheet.setColumns(3);
-    EXPECT_EQ(sheet.columns(), 3);
-    EXPECT_NEAR(sheet.pages()[0].cell(lineCellName(rowsPerColumn())).box.left -
-                    sheet.pages()[0].cell(lineCellName(0)).box.left,
-                bandWidth / 3, 1e-9);
+    // Left to itself the sheet fills its columns one after the other.
+    EXPECT_NEAR(pages[0].cell(lineCellName(rowsPerColumn())).box.left -
+                    pages[0].cell(lineCellName(0)).box.left,
+                bandWidth / 5, 1e-9);
+    // In the columns the teacher chose, every one of them takes its share.
+    for (const int columns : {3, 4, 5}) {
+        sheet.setColumns(columns);
+        EXPECT_EQ(sheet.columns(), columns);
+        const report::Report page = sheet.pages().at(0);
+        const int share = (30 + columns - 1) / columns;
+        for (int column = 1; column < columns; ++column) {
+            EXPECT_NEAR(page.cell(lineCellName(column * share)).box.left -
+                            page.cell(lineCellName(0)).box.left,
+                        column * bandWidth / columns, 1e-9)
+                << columns << " columns";
+        }
+    }
+}
+
+// Long measure lines in the columns the teacher chose: that many columns on the page, no
+// piece of a line below the readable size, and each answer of the key where its problem
+// stands on the sheet.
+TEST(TextSheet, ChosenColumnsAreOnThePageAndTheKeyBreaksWhereTheSheetDoes) {
+    for (const int columns : {3, 4, 5}) {
+        SCOPED_TRACE(std::to_string(columns) + " columns");
+        TextSheet sheet;
+        Random random;
+        random.seed(9);
+        ScriptedDialogs dialogs;
+        sheet.prepare({.kind = 601, .inputs = {"40", "Metre", "Ondalık Sayı", false}}, dialogs,
+                      random);
+        sheet.setColumns(columns);
+        const std::vector<report::Report> pages = sheet.pages();
+        const std::vector<report::Report> keys = sheet.keyPages();
+        ASSERT_EQ(pages.size(), 1u);
+        ASSERT_EQ(keys.size(), pages.size());
+        std::vector<double> lefts;
+        for (int i = 0; pages[0].has(lineCellName(i)); ++i) {
+            SCOPED_TRACE(i);
+            const report::Cell& line = pages[0].cell(lineCellName(i));
+            const report::Cell& answer = keys[0].cell(lineCellName(i));
+            EXPECT_DOUBLE_EQ(answer.box.left, line.box.left);
+            EXPECT_DOUBLE_EQ(answer.box.top, line.box.top);
+            EXPECT_GE(line.font.pixelSize, readablePixels);
+            EXPECT_GE(answer.font.pixelSize, readablePixels);
+            // The key's line stays within the rows of its problem.
+            ASSERT_TRUE(pages[0].has(lineCellName(i + 1)) || i == 39);
+            if (pages[0].has(lineCellName(i + 1)) &&
+                pages[0].cell(lineCellName(i + 1)).box.left == line.box.left) {
+                EXPECT_LE(answer.box.top +
+                              double(answer.lines.size()) *
+                                  report::pixelsToMm(arial::lineSpacing(answer.font.pixelSize)),
+                          pages[0].cell(lineCellName(i + 1)).box.top);
+            }
+            if (std::find(lefts.begin(), lefts.end(), line.box.left) == lefts.end()) {
+                lefts.push_back(line.box.left);
+            }
+        }
+        EXPECT_EQ(int(lefts.size()), columns);
+    }
 }

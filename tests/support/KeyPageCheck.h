@@ -166,7 +166,12 @@ inline void expectSheetUnderKey(const report::Report& sheet, const report::Repor
         SCOPED_TRACE(a.name);
         EXPECT_EQ(a.lines, b.lines);
         EXPECT_EQ(a.kind, b.kind);
-        EXPECT_DOUBLE_EQ(a.box.left, b.box.left);
+        // A sign (a label beside a number) may stand further left, clear of its number.
+        if (a.kind == report::CellKind::Label && a.autoSize) {
+            EXPECT_LE(b.box.left, a.box.left);
+        } else {
+            EXPECT_DOUBLE_EQ(a.box.left, b.box.left);
+        }
         EXPECT_DOUBLE_EQ(a.box.top, b.box.top);
         EXPECT_DOUBLE_EQ(a.box.width, b.box.width);
         EXPECT_DOUBLE_EQ(a.box.height, b.box.height);
