@@ -113,6 +113,8 @@ let profile;
 let context;
 let page;
 const problems = [];
+// No case takes more than a few seconds; a hung page fails its test rather than the run.
+const bounded = {timeout: 60000};
 
 before(async () => {
     server = serveFolder(webDir);
@@ -147,7 +149,7 @@ before(async () => {
     await page.evaluate(async () => {
         await window.kalemtasReady;
     });
-});
+}, {timeout: 120000});
 
 after(async () => {
     await context?.close();
@@ -180,33 +182,33 @@ async function assertSameAsProgram(words) {
 }
 
 for (const {name, words} of cases) {
-    test(`kalemtas.run as kalemtas-sheet: ${name}`, async () => {
+    test(`kalemtas.run as kalemtas-sheet: ${name}`, bounded, async () => {
         await assertSameAsProgram(words);
     });
 }
 
-test('kalemtas.run as kalemtas-sheet: a printed code opens the same sheet and key', async () => {
+test('kalemtas.run as kalemtas-sheet: a code opens the same sheet and key', bounded, async () => {
     const {code} = JSON.parse(runProgram(fullPageAddition).stdout.toString('utf8'));
     assert.match(code, /^[0-9A-Z]{4}(-[0-9A-Z]{4}){5}$/);
     const sheet = await assertSameAsProgram(['--kod', code, '--anahtar', ...date]);
     assert.equal(sheet.exitStatus, 0);
 });
 
-test('the window list is the program\'s', async () => {
+test('the window list is the program\'s', bounded, async () => {
     const names = await page.evaluate(() => window.kalemtas.windows().map((w) => w.name));
     const message = runProgram(['ucgen']).stderr.toString('utf8');
     const listed = [...message.matchAll(/"([^"]+)"/g)].map((match) => match[1]);
     assert.deepEqual(names, listed);
 });
 
-test('the page refuses PDF, which it cannot write, as a bad command line', async () => {
+test('the page refuses PDF, which it cannot write, as a bad command line', bounded, async () => {
     const result = await runInPage([...fullPageAddition, '--format', 'pdf', '--output', 'a.pdf']);
     assert.equal(result.exitStatus, 2);
     assert.equal(result.stdout.length, 0);
     assert.match(result.stderr.toString('utf8'), /^kalemtas-sheet: --format pdf: .*\n$/);
 });
 
-test('kalemtas.run refuses what is not an array of strings', async () => {
+test('kalemtas.run refuses what is not an array of strings', bounded, async () => {
     const errors = await page.evaluate(() => [['tam-sayfa', 3], 'tam-sayfa'].map((words) => {
         try {
             window.kalemtas.run(words);
@@ -218,7 +220,7 @@ test('kalemtas.run refuses what is not an array of strings', async () => {
     assert.deepEqual(errors, ['TypeError', 'TypeError']);
 });
 
-test('the field and "Çalıştır" show the output and the exit status', async () => {
+test('the field and "Çalıştır" show the output and the exit status', bounded, async () => {
     const line = 'yan-yana --tur 501 --sayi 5 --liste1 4 --format text --kodlama utf-8 ' +
                  '--seed 4 --tarih 01/02/2026';
     await page.fill('#words', line);
@@ -240,6 +242,6 @@ test('the field and "Çalıştır" show the output and the exit status', async (
                  "kalemtas-sheet: 'abc' is not a valid integer value\n");
 });
 
-test('the page loaded nothing from elsewhere and broke none of its rules', () => {
+test('the page loaded nothing from elsewhere and broke none of its rules', bounded, () => {
     assert.deepEqual(problems, []);
 });
