@@ -70,10 +70,12 @@ const fullPageAddition = ['tam-sayfa', '--islem', 'Toplama', '--ozellik', 'Eldes
 
 // Every window, JSON and text, keys, a class set, help, and refusals of each kind.
 const cases = [
-    {name: 'full page, with a teacher', words: [...fullPageAddition, '--ogretmen', 'Ayşe Öğretmen']},
+    {name: 'full page, with a teacher',
+     words: [...fullPageAddition, '--ogretmen', 'Ayşe Öğretmen']},
     {name: 'half page division with its key',
-     words: ['yarim-sayfa', '--islem', 'Bölme', '--ozellik', 'Temel bölme (2-3. sınıf)', '--cevap',
-             '5', '--cevap', '6', '--cevap', 'evet', '--seed', '11', '--anahtar', ...date]},
+     words: ['yarim-sayfa', '--islem', 'Bölme', '--ozellik', 'Temel bölme (2-3. sınıf)',
+             '--cevap', '5', '--cevap', '6', '--cevap', 'evet', '--seed', '11', '--anahtar',
+             ...date]},
     {name: 'side by side as a Windows-1254 text file',
      words: ['yan-yana', '--tur', '402', '--sayi', '20', '--liste1', '4', '--liste2', '2', '--kutu',
              '--format', 'text', '--seed', '3', ...date]},

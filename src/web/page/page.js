@@ -72,7 +72,8 @@ function runTyped(kalemtas) {
         return;
     }
     const result = kalemtas.run(words);
-    show('Çıkış durumu: ' + result.exitStatus, shownText(result.stdout), shownText(result.stderr));
+    show('Çıkış durumu: ' + result.exitStatus, shownText(result.stdout),
+         shownText(result.stderr));
 }
 
 window.kalemtasReady = createKalemtas().then(
