@@ -53,6 +53,16 @@ test: build format-check
 bench: build
 	QT_QPA_PLATFORM=offscreen bench/run $(BUILD)
 
+# The web page: $(BUILD)/web/ is ready to copy to any static host (scripts/build-web); web-serve
+# shows it at http://127.0.0.1:$(WEB_PORT)/ on this machine only.
+WEB_PORT ?= 8024
+.PHONY: web web-serve
+web: deps
+	scripts/build-web $(BUILD) $(JOBS)
+
+web-serve: web
+	python3 -m http.server --bind 127.0.0.1 --directory $(BUILD)/web $(WEB_PORT)
+
 format:
 	clang-format -i $(SOURCES)
 

@@ -13,7 +13,7 @@ constexpr int columns = 5;
 // Rounding of millimetres to pixels must not count as a collision.
 constexpr double slack = 0.05;
 // No limit on that side: a number's aligned edge stays where its cell puts it.
-constexpr double open = 1e9;
+constexpr double unbounded = 1e9;
 // Printers leave a rim at the paper's edge unprinted: a problem may reach into the page's
 // side margins, but no nearer the edge than this.
 constexpr double paperRimMm = 5;
@@ -112,10 +112,10 @@ report::Report fittedColumnPage(report::Report page, ColumnPage which) {
         report::Cell& upper = page.cell(column_cells::upper(k));
         report::Cell& lower = page.cell(column_cells::lower(k));
         fitting.numbers.insert(fitting.numbers.end(), {&upper, &lower});
-        fitting.limits.push_back({&upper, leftLimit(column), open});
+        fitting.limits.push_back({&upper, leftLimit(column), unbounded});
         // The lower number stands level with the sign, so it starts after the sign's cell.
         const double signEnd = toPixels(sign.box.right());
-        fitting.limits.push_back({&lower, std::max(leftLimit(column), signEnd), open});
+        fitting.limits.push_back({&lower, std::max(leftLimit(column), signEnd), unbounded});
     }
     fitting.setOneSize();
     return page;
@@ -141,8 +141,9 @@ report::Report fittedDivisionPage(report::Report page, ColumnPage which) {
         }
         Fitting fitting;
         fitting.numbers = {&dividend, &divisor};
-        fitting.limits.push_back({&dividend, start, open});
-        fitting.limits.push_back({&divisor, -open, column == columns - 1 ? pageRight(page) : open});
+        fitting.limits.push_back({&dividend, start, unbounded});
+        fitting.limits.push_back(
+            {&divisor, -unbounded, column == columns - 1 ? pageRight(page) : unbounded});
         fitting.setOneSize();
     }
     return page;

@@ -168,10 +168,6 @@ bool copyExtendedAttributes(const std::string& from, int to) {
 
 } // namespace
 
-bool namesStandardOutput(std::string_view path) {
-    return path == "-" || path == "/dev/stdout";
-}
-
 WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets targets)
     : path_(std::move(path)), note_(std::move(note)) {
     if (path_.empty()) {
@@ -435,24 +431,4 @@ void WholeFile::throwError(const std::string& reason) const {
         throw KalemtasError(message);
     }
     throw fileWriteError(path_, reason, note);
-}
-
-KalemtasError fileWriteError(const std::string& path, const std::string& reason,
-                             const std::string& note) {
-    std::string message = "\"";
-    message += path;
-    message += "\" dosyası yazılamadı: ";
-    message += reason;
-    message += ".";
-    if (!note.empty()) {
-        message += " ";
-        message += note;
-    }
-    return KalemtasError(message);
-}
-
-void writeWholeFile(const std::string& path, std::string_view bytes) {
-    WholeFile file(path);
-    file.write(bytes);
-    file.commit();
 }

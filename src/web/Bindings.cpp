@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's script sees of the module: kalemtas.run([words…]) and kalemtas.windows().
+#include "cli/SheetCommand.h"
+#include "web/CommandLineRun.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using emscripten::val;
+
+// A copy of the bytes as a Uint8Array: text and JSON are UTF-8, a text sheet Windows-1254.
+val byteArray(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), data));
+}
+
+// { exitStatus, stdout, stderr }, the two streams as bytes.
+val run(const val& words) {
+    if (!val::global("Array").call<bool>("isArray", words)) {
+        val::global("TypeError")
+            .new_(val("kalemtas.run: an array of strings is expected"))
+            .throw_();
+    }
+    const auto count = words["length"].as<unsigned>();
+    std::vector<std::string> texts;
+    texts.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const val word = words[i];
+        if (word.typeOf().as<std::string>() != "string") {
+            val::global("TypeError")
+                .new_(val("kalemtas.run: every word must be a string"))
+                .throw_();
+        }
+        texts.push_back(word.as<std::string>());
+    }
+    const web::CommandLineResult result = web::runCommandLine(texts);
+    val object = val::object();
+    object.set("exitStatus", result.exitStatus);
+    object.set("stdout", byteArray(result.standardOutput));
+    object.set("stderr", byteArray(result.standardError));
+    return object;
+}
+
+// The windows of the command line, in the order of its help: [{ name, description }, …].
+val windows() {
+    val list = val::array();
+    for (const cli::WindowCommand& command : cli::windowCommands()) {
+        val entry = val::object();
+        entry.set("name", command.name);
+        entry.set("description", command.description);
+        list.call<void>("push", entry);
+    }
+    return list;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kalemtas) {
+    emscripten::function("run", &run);
+    emscripten::function("windows", &windows);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kalemtas-sheet run inside the page: its words in, and out the bytes that it writes to
+// standard output and standard error and its exit status, as the program gives them. The
+// page has no PDF writer of the program's: --format pdf is refused as a format the page does
+// not offer. Files named with --output are written to the module's memory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace web {
+
+struct CommandLineResult {
+    int exitStatus = 0;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+// The words as they follow the program's name on a command line.
+CommandLineResult runCommandLine(const std::vector<std::string>& words);
+
+} // namespace web

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WholeFile in the page. The module's files live in its memory, which no other program
+// shares and no disk holds: a file is written straight, with the same checks on the name
+// and the same messages as the program's, and nothing of owners, attributes or temporary
+// files, which that memory does not have.
+#include "common/WholeFile.h"
+
+#include "common/Errors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t bufferLimit = 1 << 16;
+constexpr const char* cannotTakeBack = "Yazılmış olan kısım geri alınamaz.";
+
+std::string reasonText(int error) {
+    switch (error) {
+    case ENOSPC:
+    case ENOMEM:
+        return "bellek yetmedi";
+    case EISDIR:
+        return "bu adda bir klasör var";
+    case ENOENT:
+        return "klasör bulunamadı";
+    case ENOTDIR:
+        return "yoldaki bir ad klasör değil";
+    case ENAMETOOLONG:
+        return "dosya adı çok uzun";
+    default:
+        return std::string("beklenmeyen bir sistem hatası (") + std::strerror(error) + ")";
+    }
+}
+
+} // namespace
+
+WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets targets)
+    : path_(std::move(path)), note_(std::move(note)) {
+    if (path_.empty()) {
+        throwError("dosya adı boş");
+    }
+    struct stat info {};
+    const bool exists = ::stat(path_.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) {
+        throwError(reasonText(EISDIR));
+    }
+    if (!exists && path_.back() == '/') {
+        throwError("sonu / ile biten ad bir klasör adıdır ve böyle bir klasör yok");
+    }
+    if (exists && !S_ISREG(info.st_mode) && targets == WholeFileTargets::RegularOnly) {
+        throwError("bu ad bir dosyanın değil, bir borunun ya da aygıtın");
+    }
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) {
+        throwError(reasonText(errno));
+    }
+    through_ = true;
+}
+
+WholeFile::WholeFile(StandardOutput output)
+    : descriptor_(output.descriptor), through_(true), standardOutput_(true) {}
+
+WholeFile::~WholeFile() {
+    closeAll();
+}
+
+void WholeFile::closeAll() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+}
+
+void WholeFile::write(std::string_view bytes) {
+    buffer_ += bytes;
+    if (buffer_.size() >= bufferLimit) {
+        flush();
+    }
+}
+
+void WholeFile::flush() {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t written = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(written);
+        written_ += static_cast<std::size_t>(written);
+    }
+    buffer_.clear();
+}
+
+void WholeFile::commit() {
+    flush();
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0) {
+        throwError(reasonText(errno));
+    }
+}
+
+void WholeFile::fail(int error) {
+    closeAll();
+    throwError(reasonText(error));
+}
+
+void WholeFile::abandon(const std::string& message) {
+    closeAll();
+    std::string text = message;
+    if (written_ > 0) {
+        text += " ";
+        text += cannotTakeBack;
+    }
+    throw KalemtasError(text);
+}
+
+void WholeFile::throwError(const std::string& reason) const {
+    std::string note = written_ > 0 ? cannotTakeBack : "";
+    if (!note_.empty()) {
+        note += note.empty() ? "" : " ";
+        note += note_;
+    }
+    if (standardOutput_) {
+        std::string message = "standart çıktıya yazılamadı: ";
+        message += reason;
+        message += ".";
+        if (!note.empty()) {
+            message += " ";
+            message += note;
+        }
+        throw KalemtasError(message);
+    }
+    throw fileWriteError(path_, reason, note);
+}
