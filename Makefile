@@ -8,7 +8,10 @@ SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
 BUILD_TYPE ?= Debug
+# Timings under the sanitizers say nothing: their build leaves the benchmarks out.
+BENCHMARKS ?= OFF
 else
+BENCHMARKS ?= ON
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 endif
@@ -29,8 +32,8 @@ run-deps:
 
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKALEMTAS_SANITIZE=$(SANITIZE) \
-		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON -DKALEMTAS_BUILD_BENCHMARKS=ON \
-		-DKALEMTAS_WEB_TESTS=ON
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON \
+		-DKALEMTAS_BUILD_BENCHMARKS=$(BENCHMARKS) -DKALEMTAS_WEB_TESTS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
