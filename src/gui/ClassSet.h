@@ -4,6 +4,7 @@
 // that the teacher prints them in one job or saves them in one PDF.
 #pragma once
 
+#include "common/ClassList.h"
 #include "common/Dialogs.h"
 #include "gui/SheetPreview.h"
 #include "report/Report.h"
@@ -12,8 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-inline constexpr int largestClassSet = 60;
 
 // Asks how many sheets; none when the teacher cancels (an empty box) or after telling that
 // the number must be 1 to 60.
