@@ -26,6 +26,8 @@ struct FrameLayout {
 };
 
 constexpr double labelHeight = 5.29;
+constexpr const char* answerKeyTitle = "CEVAP ANAHTARI";
+constexpr const char* pupilNameCaption = "Adı Soyadı:";
 constexpr HeaderCellNames mainNames{
     .teacher = "QRLabel53", .date = "QRLabel54", .publisher = "QRLabel52"};
 
@@ -215,7 +217,7 @@ report::Report makeFrameTemplate(TemplateKind kind) {
     report::Report page;
     page.name = f.reportName;
     page.page = f.page;
-    page.add(frameLabel(frame_cells::PupilName, f.pupilNameLeft, 0, "Adı Soyadı:"));
+    page.add(frameLabel(frame_cells::PupilName, f.pupilNameLeft, 0, pupilNameCaption));
     page.add(frameLabel(frame_cells::PupilClass, f.pupilClassLeft, 0, "Sınıfı:"));
     page.add(frameLabel(frame_cells::PupilNumber, f.pupilNumberLeft, 0, "Nu.:"));
     page.add(ribbon(frame_cells::HeaderRibbon, f.header));
@@ -247,10 +249,24 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
 
 void markAsAnswerKey(report::Report& page) {
     report::Cell& title = page.cell(frame_cells::PupilName);
-    title.setText("CEVAP ANAHTARI");
+    title.setText(answerKeyTitle);
     title.color = report::keyInk;
     page.cell(frame_cells::PupilClass).enabled = false;
     page.cell(frame_cells::PupilNumber).enabled = false;
+}
+
+// The key's page has no class and number cells: its line reaches to where the number's began.
+void setPupilName(report::Report& page, const std::string& name) {
+    constexpr double gap = 2;
+    if (!page.has(frame_cells::PupilName)) {
+        return;
+    }
+    report::Cell& line = page.cell(frame_cells::PupilName);
+    const bool key = line.text().starts_with(answerKeyTitle);
+    const report::Cell& next = page.cell(key ? frame_cells::PupilNumber : frame_cells::PupilClass);
+    line.setText((key ? std::string(answerKeyTitle) + " · " : std::string(pupilNameCaption) + " ") +
+                 name);
+    line.room = next.box.left - line.box.left - gap;
 }
 
 namespace {

@@ -38,6 +38,11 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
 // in place of the pupil line; the rest of the frame stays as it is.
 void markAsAnswerKey(report::Report& page);
 
+// A class set's pupil on the pupil line: "Adı Soyadı: " and the name on a sheet, "CEVAP
+// ANAHTARI · " and the name on its key's page, so that sheets and keys sort by pupil. A long
+// name is drawn narrower rather than over the next cell of the line.
+void setPupilName(report::Report& page, const std::string& name);
+
 // The box of the code's cell on a template of the kind, in band millimetres.
 report::RectMm sheetCodeBox(TemplateKind kind);
 
