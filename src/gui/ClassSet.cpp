@@ -17,10 +17,9 @@ void addNumbered(report::PageSet& withCode, report::PageSet& withoutCode,
         const std::string number = classSetNumber(i + 1, count);
         std::vector<report::Report>& pages = keys ? sheet.keyPages : sheet.pages;
         for (report::Report& page : pages) {
-            report::Report plain = page;
-            putFooterText(plain, paperFooterText(number, ""));
-            withoutCode.pages.push_back(std::move(plain));
-            putFooterText(page, paperFooterText(number, sheet.code));
+            putClassSetPlace(page, number);
+            withoutCode.pages.push_back(page);
+            putFooterText(page, paperFooterText("", sheet.code));
             withCode.pages.push_back(std::move(page));
         }
         std::vector<report::Report>().swap(pages);

@@ -122,7 +122,8 @@ const report::SheetPreview& look(Started& s, WorksheetFrame* frame) {
 std::vector<std::string> shown(const report::Report& page) {
     std::vector<std::string> out;
     for (const report::Cell& cell : page.cells) {
-        if (cell.enabled && cell.name != frame_cells::SheetCode) {
+        if (cell.enabled && cell.name != frame_cells::SheetCode &&
+            cell.name != frame_cells::ClassSetPlace && cell.name != frame_cells::ClassSetNumber) {
             out.push_back(cell.name + "=" + cell.text());
         }
     }

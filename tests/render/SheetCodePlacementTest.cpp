@@ -45,9 +45,15 @@ CodeInk codeInk(const QImage& coded, const QImage& bare, int reach) {
 }
 
 report::Report withoutCode(report::Report page) {
-    std::erase_if(page.cells,
-                  [](const report::Cell& cell) { return cell.name == frame_cells::SheetCode; });
+    std::erase_if(page.cells, [](const report::Cell& cell) {
+        return cell.name == frame_cells::SheetCode || cell.name == frame_cells::ClassSetPlace ||
+               cell.name == frame_cells::ClassSetNumber;
+    });
     return page;
+}
+
+double millimetres(int dots) {
+    return dots / dotsPerInch * 25.4;
 }
 
 // The code, and the longest note a class set writes, on one page: its ink touches no other ink
@@ -65,6 +71,25 @@ void expectPlacedWell(const report::Report& page) {
         EXPECT_FALSE(ink.touches) << "the code touches the page's ink";
         EXPECT_TRUE(printable.contains(ink.box)) << "the code is too near the paper's edge";
     }
+    // A class set's place, large, beside the longest code: neither touches other ink, and
+    // the place reads as the sheet's own text does.
+    report::Report placed = withoutCode(page);
+    setClassSetPlace(placed, "Kâğıt 60/60");
+    const CodeInk place = codeInk(report::renderPage(placed, dotsPerInch), bare, 2);
+    ASSERT_FALSE(place.box.isEmpty()) << "the place leaves no ink";
+    EXPECT_FALSE(place.touches) << "the place touches the page's ink";
+    EXPECT_TRUE(printable.contains(place.box)) << "the place is too near the paper's edge";
+    // The number at least 8 pt bold: its digits and slash 2 mm high.
+    EXPECT_GE(millimetres(place.box.height()), 2.0) << "the place is set too small";
+    EXPECT_GE(placed.cell(frame_cells::ClassSetNumber).font.pixelSize, 11);
+    EXPECT_TRUE(placed.cell(frame_cells::ClassSetNumber).font.bold);
+    setFooterNote(placed, "Kâğıt kodu: WWWW-WWWW-WWWW-WWWW-WWWW-WWWW");
+    const CodeInk both = codeInk(report::renderPage(placed, dotsPerInch), bare, 2);
+    EXPECT_FALSE(both.touches) << "the place or the code touches the page's ink";
+    report::Report codeOnly = withoutCode(page);
+    setFooterNote(codeOnly, "Kâğıt kodu: WWWW-WWWW-WWWW-WWWW-WWWW-WWWW");
+    const CodeInk codeAlone = codeInk(report::renderPage(codeOnly, dotsPerInch), bare, 0);
+    EXPECT_LT(codeAlone.box.right() + 10, place.box.left()) << "the code runs into the place";
 }
 
 TEST(SheetCodePlacement, ClearOfAllOtherInkAndWhereEveryPrinterReachesOnEveryTemplate) {
