@@ -5,9 +5,21 @@
 
 #include <string>
 
+// What the class set's box gave: the count as typed, or a class list's text (pasted, or the
+// names a file gave, one a line).
+struct ClassSetAnswer {
+    bool classList = false;
+    std::string text;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    // The class set's box: a count or a class list. Cancel gives an empty count. Boxes that
+    // offer no list ask for the count in an input box.
+    virtual ClassSetAnswer AskClassSet(const std::string& caption, const std::string& prompt) {
+        return {.classList = false, .text = InputBox(caption, prompt, "")};
+    }
     // OK gives the text as typed; Cancel gives the default text.
     virtual std::string InputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& defaultText) = 0;

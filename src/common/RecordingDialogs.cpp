@@ -21,3 +21,8 @@ void RecordingDialogs::ShowMessage(const std::string& text) {
 void RecordingDialogs::ShowError(const std::string& text) {
     shown_.ShowError(text);
 }
+
+ClassSetAnswer RecordingDialogs::AskClassSet(const std::string& caption,
+                                             const std::string& prompt) {
+    return shown_.AskClassSet(caption, prompt);
+}

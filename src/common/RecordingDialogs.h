@@ -18,6 +18,8 @@ public:
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    // The class set's box is no question of a sheet's: shown, not kept.
+    ClassSetAnswer AskClassSet(const std::string& caption, const std::string& prompt) override;
 
     const std::vector<std::string>& replies() const { return replies_; }
 

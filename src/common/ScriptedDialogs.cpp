@@ -43,3 +43,8 @@ void ScriptedDialogs::ShowMessage(const std::string& text) {
 void ScriptedDialogs::ShowError(const std::string& text) {
     errors.push_back(text);
 }
+
+ClassSetAnswer ScriptedDialogs::AskClassSet(const std::string& caption, const std::string& prompt) {
+    const std::string answer = InputBox(caption, prompt, "");
+    return {.classList = answer.find('\n') != std::string::npos, .text = answer};
+}

@@ -23,6 +23,8 @@ public:
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    // An answer of several lines is a class list, any other the count.
+    ClassSetAnswer AskClassSet(const std::string& caption, const std::string& prompt) override;
 
     // Starts the answers again from the first (every sheet of a --sheets run).
     void rewind() { next_ = 0; }

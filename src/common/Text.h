@@ -39,3 +39,7 @@ std::string shownText(std::string_view text, std::size_t limit = 40);
 // UTF-8 to Windows-1254. Throws KalemtasError for malformed UTF-8 and for a character the
 // code page lacks.
 std::string toWindows1254(std::string_view utf8);
+// Windows-1254 to UTF-8; the five bytes the code page leaves undefined become U+FFFD.
+std::string fromWindows1254(std::string_view bytes);
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);

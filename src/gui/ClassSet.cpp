@@ -17,10 +17,9 @@ void addNumbered(report::PageSet& withCode, report::PageSet& withoutCode,
         const std::string number = classSetNumber(i + 1, count);
         std::vector<report::Report>& pages = keys ? sheet.keyPages : sheet.pages;
         for (report::Report& page : pages) {
-            report::Report plain = page;
-            putFooterText(plain, paperFooterText(number, ""));
-            withoutCode.pages.push_back(std::move(plain));
-            putFooterText(page, paperFooterText(number, sheet.code));
+            putClassSetPlace(page, number);
+            withoutCode.pages.push_back(page);
+            putFooterText(page, paperFooterText("", sheet.code));
             withCode.pages.push_back(std::move(page));
         }
         std::vector<report::Report>().swap(pages);
@@ -29,21 +28,40 @@ void addNumbered(report::PageSet& withCode, report::PageSet& withoutCode,
 
 } // namespace
 
-std::optional<int> askClassSetSize(Dialogs& dialogs) {
-    const std::string typed =
-        dialogs.InputBox("Sınıf için hazırla", "Kaç kâğıt hazırlansın? (1 - 60)", "");
+std::optional<ClassSetRequest> askClassSet(Dialogs& dialogs) {
+    const ClassSetAnswer answer =
+        dialogs.AskClassSet("Sınıf için hazırla", "Kaç kâğıt hazırlansın? (1 - 60)");
+    if (answer.classList) {
+        ClassList list = readClassList(answer.text);
+        if (!list.ok()) {
+            dialogs.ShowMessage(list.refusal);
+            return std::nullopt;
+        }
+        const int count = static_cast<int>(list.names.size());
+        return ClassSetRequest{.count = count, .pupils = std::move(list.names)};
+    }
+    const std::string& typed = answer.text;
     if (typed.empty()) {
         return std::nullopt;
     }
     try {
         const int count = StrToInt(typed);
         if (count >= 1 && count <= largestClassSet) {
-            return count;
+            return ClassSetRequest{.count = count, .pupils = {}};
         }
     } catch (const ConversionError&) {
     }
     dialogs.ShowMessage("Kâğıt sayısı 1 ile 60 arasında bir sayı olmalıdır.");
     return std::nullopt;
+}
+
+std::vector<PreparedSheet> classSetOf(const SheetSession& session, const ClassSetRequest& request,
+                                      Random& random, const SheetHeaderTexts& header,
+                                      const std::function<void(int, int)>& progress) {
+    if (!request.pupils.empty()) {
+        return session.classSet(request.pupils, random, header, progress);
+    }
+    return session.classSet(request.count, random, header, progress);
 }
 
 report::SheetPreview classSetPreview(std::vector<PreparedSheet> sheets) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/QtDialogs.h"
 
+#include "gui/ClassSetBox.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -33,4 +35,10 @@ void QtDialogs::ShowMessage(const std::string& text) {
 
 void QtDialogs::ShowError(const std::string& text) {
     QMessageBox::critical(QApplication::activeWindow(), title, qt(text));
+}
+
+ClassSetAnswer QtDialogs::AskClassSet(const std::string& caption, const std::string& prompt) {
+    ClassSetBox box(QApplication::activeWindow(), qt(caption), qt(prompt));
+    box.exec();
+    return box.answer();
 }

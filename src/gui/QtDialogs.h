@@ -12,4 +12,5 @@ public:
     bool AskYesNo(const std::string& caption, const std::string& text) override;
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    ClassSetAnswer AskClassSet(const std::string& caption, const std::string& prompt) override;
 };

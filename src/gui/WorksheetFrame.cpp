@@ -160,17 +160,16 @@ void WorksheetFrame::prepareClassSet() {
     if (!session_->prepared()) {
         return;
     }
-    const std::optional<int> count = askClassSetSize(context.dialogs);
-    if (!count) {
+    const std::optional<ClassSetRequest> request = askClassSet(context.dialogs);
+    if (!request) {
         return;
     }
     std::vector<PreparedSheet> sheets;
     // Past a second a box shows how far the set is and offers "İptal".
     PreparationProgress progress(this, QStringLiteral("Kâğıtlar hazırlanıyor…"));
     if (!prepareGuarded(context.dialogs, [&] {
-            sheets = session_->classSet(
-                *count, context.random, header(),
-                [&progress](int done, int total) { progress.report(done, total); });
+            sheets = classSetOf(*session_, *request, context.random, header(),
+                                [&progress](int done, int total) { progress.report(done, total); });
         })) {
         return;
     }

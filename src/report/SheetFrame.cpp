@@ -26,6 +26,8 @@ struct FrameLayout {
 };
 
 constexpr double labelHeight = 5.29;
+constexpr const char* answerKeyTitle = "CEVAP ANAHTARI";
+constexpr const char* pupilNameCaption = "Adı Soyadı:";
 constexpr HeaderCellNames mainNames{
     .teacher = "QRLabel53", .date = "QRLabel54", .publisher = "QRLabel52"};
 
@@ -215,7 +217,7 @@ report::Report makeFrameTemplate(TemplateKind kind) {
     report::Report page;
     page.name = f.reportName;
     page.page = f.page;
-    page.add(frameLabel(frame_cells::PupilName, f.pupilNameLeft, 0, "Adı Soyadı:"));
+    page.add(frameLabel(frame_cells::PupilName, f.pupilNameLeft, 0, pupilNameCaption));
     page.add(frameLabel(frame_cells::PupilClass, f.pupilClassLeft, 0, "Sınıfı:"));
     page.add(frameLabel(frame_cells::PupilNumber, f.pupilNumberLeft, 0, "Nu.:"));
     page.add(ribbon(frame_cells::HeaderRibbon, f.header));
@@ -247,10 +249,24 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
 
 void markAsAnswerKey(report::Report& page) {
     report::Cell& title = page.cell(frame_cells::PupilName);
-    title.setText("CEVAP ANAHTARI");
+    title.setText(answerKeyTitle);
     title.color = report::keyInk;
     page.cell(frame_cells::PupilClass).enabled = false;
     page.cell(frame_cells::PupilNumber).enabled = false;
+}
+
+// The key's page has no class and number cells: its line reaches to where the number's began.
+void setPupilName(report::Report& page, const std::string& name) {
+    constexpr double gap = 2;
+    if (!page.has(frame_cells::PupilName)) {
+        return;
+    }
+    report::Cell& line = page.cell(frame_cells::PupilName);
+    const bool key = line.text().starts_with(answerKeyTitle);
+    const report::Cell& next = page.cell(key ? frame_cells::PupilNumber : frame_cells::PupilClass);
+    line.setText((key ? std::string(answerKeyTitle) + " · " : std::string(pupilNameCaption) + " ") +
+                 name);
+    line.room = next.box.left - line.box.left - gap;
 }
 
 namespace {
@@ -293,7 +309,8 @@ void putCodeCell(report::Report& page, const report::RectMm& box, std::string te
 report::RectMm codeBoxOnPage(const report::Report& page) {
     double footerTop = 0;
     for (const report::Cell& cell : page.cells) {
-        if (cell.kind == report::CellKind::Label && cell.name != frame_cells::SheetCode) {
+        if (cell.kind == report::CellKind::Label && cell.name != frame_cells::SheetCode &&
+            cell.name != frame_cells::ClassSetPlace && cell.name != frame_cells::ClassSetNumber) {
             footerTop = std::max(footerTop, cell.box.top);
         }
     }
@@ -322,4 +339,91 @@ void setFooterNote(report::Report& page, std::string_view text) {
 std::string footerNoteOf(const report::Report& page) {
     return page.has(frame_cells::SheetCode) ? page.cell(frame_cells::SheetCode).text()
                                             : std::string();
+}
+
+namespace {
+
+// Liberation Sans Bold (Arial's metrics), in parts of the pixel size below the top of the
+// line: where the ink of a word with accents and descenders lies ("Kâğıt": the circumflex to
+// the descender of ğ), where the ink of digits and the slash lies, and their advances.
+constexpr double wordInkTop = 0.14;
+constexpr double wordInkBottom = 1.12;
+constexpr double digitInkTop = 0.19;
+constexpr double digitInkBottom = 0.905;
+constexpr double digitAdvance = 0.556;
+constexpr double slashAdvance = 0.278;
+constexpr double spaceAdvance = 0.278;
+// Dots at 200 per inch kept clear between the ink and the strip's outline, above and below,
+// beside the outline's own width.
+constexpr double clearance = 5 * 96.0 / 200;
+// The largest size of the number, at which it reads as the sheet's own large text does.
+constexpr int largestNumberSize = 16;
+
+report::Cell placePart(const char* name, const report::RectMm& strip, double right, int size,
+                       double inkTop, double inkBottom) {
+    const double mm = size * report::mmPerPixel;
+    report::Cell cell;
+    cell.name = name;
+    cell.kind = report::CellKind::Label;
+    cell.box = {.left = right - 6 * mm,
+                .top = strip.top + strip.height / 2 - (inkTop + inkBottom) / 2 * mm,
+                .width = 6 * mm,
+                .height = wordInkBottom * mm};
+    cell.font = {"Arial", size, true, false};
+    cell.align = report::Align::Right;
+    return cell;
+}
+
+// The largest pixel size whose ink, from `inkTop` to `inkBottom` of it, stands clear of the
+// strip's outline.
+int largestSize(const report::RectMm& strip, double inkTop, double inkBottom, int largest) {
+    const double room = strip.height / report::mmPerPixel - 2 * clearance;
+    return std::min(largest, static_cast<int>(room / (inkBottom - inkTop)));
+}
+
+// The place's two cells at the right end of the strip, each one's ink in the strip's middle:
+// the number ("3/30") as large as the strip holds digits, the word before it as large as the
+// strip holds its accents.
+void putPlaceCells(report::Report& page, std::string_view number) {
+    constexpr double inset = 1.5;
+    const report::RectMm strip = report::ribbonStrip(page.cell(frame_cells::FooterRibbon));
+    const int numberSize = largestSize(strip, digitInkTop, digitInkBottom, largestNumberSize);
+    const int wordSize = largestSize(strip, wordInkTop, wordInkBottom, numberSize);
+    const double numberRight = strip.right() - inset;
+    double advance = 0;
+    for (const char c : number) {
+        advance += c == '/' ? slashAdvance : digitAdvance;
+    }
+    const double wordRight =
+        numberRight - (advance + spaceAdvance) * numberSize * report::mmPerPixel;
+    page.add(placePart(frame_cells::ClassSetNumber, strip, numberRight, numberSize, digitInkTop,
+                       digitInkBottom));
+    page.add(placePart(frame_cells::ClassSetPlace, strip, wordRight, wordSize, wordInkTop,
+                       wordInkBottom));
+}
+
+} // namespace
+
+// "Kâğıt 3/30": the word and the number, each in its cell.
+void setClassSetPlace(report::Report& page, std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    std::erase_if(page.cells, [](const report::Cell& cell) {
+        return cell.name == frame_cells::ClassSetPlace || cell.name == frame_cells::ClassSetNumber;
+    });
+    const std::size_t space = text.rfind(' ');
+    const std::string_view word = space == std::string_view::npos ? "" : text.substr(0, space);
+    const std::string_view number = text.substr(space == std::string_view::npos ? 0 : space + 1);
+    putPlaceCells(page, number);
+    page.cell(frame_cells::ClassSetNumber).setText(std::string(number));
+    page.cell(frame_cells::ClassSetPlace).setText(std::string(word));
+}
+
+std::string classSetPlaceOf(const report::Report& page) {
+    if (!page.has(frame_cells::ClassSetNumber)) {
+        return {};
+    }
+    const std::string word = page.cell(frame_cells::ClassSetPlace).text();
+    return (word.empty() ? "" : word + " ") + page.cell(frame_cells::ClassSetNumber).text();
 }

@@ -38,6 +38,11 @@ void applySheetHeader(report::Report& page, TemplateKind kind, const std::string
 // in place of the pupil line; the rest of the frame stays as it is.
 void markAsAnswerKey(report::Report& page);
 
+// A class set's pupil on the pupil line: "Adı Soyadı: " and the name on a sheet, "CEVAP
+// ANAHTARI · " and the name on its key's page, so that sheets and keys sort by pupil. A long
+// name is drawn narrower rather than over the next cell of the line.
+void setPupilName(report::Report& page, const std::string& name);
+
 // The box of the code's cell on a template of the kind, in band millimetres.
 report::RectMm sheetCodeBox(TemplateKind kind);
 
@@ -50,6 +55,14 @@ void setFooterNote(report::Report& page, std::string_view text);
 // The text of the page's footer note, or the empty text.
 std::string footerNoteOf(const report::Report& page);
 
+// A class set's place of the sheet ("Kâğıt 3/30"), in cells of its own at the right end of the
+// footer ribbon's strip: bold and black, the number as large as the strip holds digits, so
+// that the teacher reads it while sorting the set; the footer note stays at the strip's left.
+// Called again, it replaces the text; an empty text leaves the page as it is.
+void setClassSetPlace(report::Report& page, std::string_view text);
+// The text of the page's class-set place, or the empty text.
+std::string classSetPlaceOf(const report::Report& page);
+
 // Names of the frame cells that carry no designer name of their own.
 namespace frame_cells {
 inline constexpr const char* PupilName = "LabelAdiSoyadi";
@@ -58,4 +71,6 @@ inline constexpr const char* PupilNumber = "LabelNu";
 inline constexpr const char* HeaderRibbon = "QRImageHeader";
 inline constexpr const char* FooterRibbon = "QRImageFooter";
 inline constexpr const char* SheetCode = "LabelKagitKodu";
+inline constexpr const char* ClassSetPlace = "LabelKagitSirasi"; // "Kâğıt"
+inline constexpr const char* ClassSetNumber = "LabelKagitNo";    // "3/30"
 } // namespace frame_cells

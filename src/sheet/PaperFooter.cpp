@@ -32,6 +32,12 @@ std::vector<report::Report> pagesWithCode(std::vector<report::Report> pages,
     return pages;
 }
 
+void putClassSetPlace(report::Report& page, const std::string& place) {
+    setClassSetPlace(page, place);
+}
+
 std::string footerTextOf(const report::Report& page) {
-    return footerNoteOf(page);
+    const std::string place = classSetPlaceOf(page);
+    const std::string note = footerNoteOf(page);
+    return place.empty() || note.empty() ? place + note : place + " · " + note;
 }

@@ -18,9 +18,14 @@ std::string paperFooterText(const std::string& classSetPlace, const std::string&
 void putFooterText(report::Report& page, const std::string& text);
 void putFooterText(std::vector<report::Report>& pages, const std::string& text);
 
+// A class set's place of the sheet ("Kâğıt 3/30") on the page, apart from the footer note and
+// larger, for the teacher who sorts the set.
+void putClassSetPlace(report::Report& page, const std::string& place);
+
 // The pages with the code in their footer ribbon; as they are when the code is empty.
 std::vector<report::Report> pagesWithCode(std::vector<report::Report> pages,
                                           const std::string& code);
 
-// The text that putFooterText gave the page, or the empty text.
+// What the page's footer ribbon says: its class-set place and its footer note, joined as
+// paperFooterText joins them; the empty text when it says nothing.
 std::string footerTextOf(const report::Report& page);

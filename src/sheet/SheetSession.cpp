@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/SheetSession.h"
 
+#include "report/SheetFrame.h"
 #include "sheet/PaperFooter.h"
 #include "sheet/SheetCode.h"
 
@@ -75,4 +76,20 @@ SheetSession::classSet(int count, Random& random, const SheetHeaderTexts& header
         return {};
     }
     return sheet_.classSet(count, replies_, random, header, progress);
+}
+
+std::vector<PreparedSheet>
+SheetSession::classSet(const std::vector<std::string>& pupils, Random& random,
+                       const SheetHeaderTexts& header,
+                       const std::function<void(int, int)>& progress) const {
+    std::vector<PreparedSheet> sheets =
+        classSet(static_cast<int>(pupils.size()), random, header, progress);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        for (std::vector<report::Report>* pages : {&sheets[i].pages, &sheets[i].keyPages}) {
+            for (report::Report& page : *pages) {
+                setPupilName(page, pupils[i]);
+            }
+        }
+    }
+    return sheets;
 }

@@ -119,6 +119,13 @@ public:
     classSet(int count, Random& random, const SheetHeaderTexts& header,
              const std::function<void(int done, int count)>& progress = {}) const;
 
+    // The same with a class list: one sheet for each pupil, in the list's order and drawn as
+    // the count's would be, each pupil's name on the pupil line of the sheet's pages and of
+    // its key's pages.
+    std::vector<PreparedSheet>
+    classSet(const std::vector<std::string>& pupils, Random& random, const SheetHeaderTexts& header,
+             const std::function<void(int done, int count)>& progress = {}) const;
+
     // The printed form of the content, or the empty text when it cannot be written: a sheet
     // whose code cannot be written still prints. Also for a front end that streams a sheet
     // without preparing it in a session.

@@ -155,12 +155,12 @@ void PaperMenu::classSetClick() {
     if (!session_.prepared() || !printableOrSaid()) {
         return;
     }
-    const std::optional<int> count = askClassSetSize(context_.dialogs);
-    if (!count) {
+    const std::optional<ClassSetRequest> request = askClassSet(context_.dialogs);
+    if (!request) {
         return;
     }
     std::vector<PreparedSheet> sheets;
-    if (!prepareClassSet(*count, sheets)) {
+    if (!prepareClassSet(*request, sheets)) {
         return;
     }
     report::SheetPreview preview = classSetPreview(std::move(sheets));
@@ -171,13 +171,14 @@ void PaperMenu::classSetClick() {
 // Sheets of many lines take a while: past a second a box shows how far the set is and offers
 // "İptal". The set draws from a copy of the one source, as "Ödev Hazırla >>" does, so that the
 // caption timer, which ticks while the box is up, never draws between the sheets.
-bool PaperMenu::prepareClassSet(int count, std::vector<PreparedSheet>& sheets) {
+bool PaperMenu::prepareClassSet(const ClassSetRequest& request,
+                                std::vector<PreparedSheet>& sheets) {
     PreparationProgress progress(window_, QStringLiteral("Kâğıtlar hazırlanıyor…"));
     Random setRandom;
     setRandom.restore(context_.random.state());
     const bool prepared = prepareGuarded(context_.dialogs, [&] {
-        sheets = session_.classSet(count, setRandom, {.teacher = "", .date = date_},
-                                   [&](int done, int total) { progress.report(done, total); });
+        sheets = classSetOf(session_, request, setRandom, {.teacher = "", .date = date_},
+                            [&](int done, int total) { progress.report(done, total); });
     });
     context_.random.restore(setRandom.state());
     return prepared;

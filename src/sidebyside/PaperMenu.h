@@ -67,7 +67,7 @@ private:
     bool printableOrSaid();
     void preview(const report::PageSet& pages);
     // The set's sheets in draw order; false when it was cancelled or failed (and said so).
-    bool prepareClassSet(int count, std::vector<PreparedSheet>& sheets);
+    bool prepareClassSet(const ClassSetRequest& request, std::vector<PreparedSheet>& sheets);
 
     AppContext& context_;
     QWidget* window_; // the progress box's owner

@@ -122,7 +122,8 @@ const report::SheetPreview& look(Started& s, WorksheetFrame* frame) {
 std::vector<std::string> shown(const report::Report& page) {
     std::vector<std::string> out;
     for (const report::Cell& cell : page.cells) {
-        if (cell.enabled && cell.name != frame_cells::SheetCode) {
+        if (cell.enabled && cell.name != frame_cells::SheetCode &&
+            cell.name != frame_cells::ClassSetPlace && cell.name != frame_cells::ClassSetNumber) {
             out.push_back(cell.name + "=" + cell.text());
         }
     }
@@ -442,19 +443,101 @@ TEST(SheetCodeWindows, AClassSetPrintsAsOneJobAndSavesAsOnePdf) {
     EXPECT_EQ(pdf_tools::pageSizes(saved.toStdString()).size(), 6u);
 }
 
-TEST(SheetCodeWindows, TheClassSetSizeIsOneToSixty) {
+// The pupils of a class list, in its order, each on the pupil line of their sheet and of their
+// key, numbered as a set of as many sheets; the sheets as a count of as many would draw them.
+void expectNamedSet(const report::SheetPreview& named, const report::SheetPreview& counted,
+                    const std::vector<std::string>& pupils) {
+    const std::size_t n = pupils.size();
+    ASSERT_EQ(named.withCode.pages.size(), 2 * n);
+    ASSERT_EQ(counted.withCode.pages.size(), 2 * n);
+    for (std::size_t i = 0; i < 2 * n; ++i) {
+        const report::Report& page = named.withCode.pages[i];
+        const std::string& pupil = pupils[i % n];
+        SCOPED_TRACE(pupil);
+        const bool key = i >= n;
+        EXPECT_EQ(page.cell(frame_cells::PupilName).text(),
+                  (key ? "CEVAP ANAHTARI · " : "Adı Soyadı: ") + pupil);
+        const std::string number = classSetNumber(static_cast<int>(i % n) + 1, static_cast<int>(n));
+        EXPECT_EQ(classSetPlaceOf(page), number);
+        EXPECT_EQ(footerTextOf(page), footerTextOf(counted.withCode.pages[i]));
+        std::vector<std::string> without = shown(page);
+        std::vector<std::string> plain = shown(counted.withCode.pages[i]);
+        ASSERT_EQ(without.size(), plain.size());
+        EXPECT_EQ(std::vector(without.begin() + 1, without.end()),
+                  std::vector(plain.begin() + 1, plain.end()));
+    }
+}
+
+TEST(SheetCodeWindows, AClassListPutsEachPupilOnTheirSheetAndKeyInEveryWindow) {
+    SettingsFolder settings;
+    const std::vector<std::string> pupils = {"Ayşe Yılmaz", "Çağrı Öztürk",
+                                             "Gülşen Karaosmanoğlu Değirmencioğlu"};
+    const std::string list = "Adı Soyadı\r\nAyşe Yılmaz\r\n\r\n  Çağrı Öztürk\r\n"
+                             "Gülşen Karaosmanoğlu Değirmencioğlu\r\n";
+    for (const WindowCase& c : windowCases) {
+        SCOPED_TRACE(c.name);
+        Started s;
+        WorksheetFrame* frame = frameOf(s, c);
+        choose(frame, c.choices);
+        prepare(s, frame, c);
+        const std::uint64_t state = s.t.random.state();
+        look(s, frame);
+        const auto setUp = s.t.output.prepared.back().prepareClassSet;
+        ASSERT_TRUE(setUp);
+        s.t.dialogs = ScriptedDialogs({list});
+        setUp();
+        const report::SheetPreview named = s.t.output.prepared.back();
+        s.t.random.restore(state);
+        s.t.dialogs = ScriptedDialogs({"3"});
+        setUp();
+        expectNamedSet(named, s.t.output.prepared.back(), pupils);
+    }
+    InFolder folder;
+    Started s;
+    TFormKalemtasEski* w = sideBySideOf(s);
+    prepareSideBySide(w, sideBySideCases[0]);
+    const Random before = s.t.random;
+    s.t.dialogs = ScriptedDialogs({list});
+    w->paperMenu->classSetItem->trigger();
+    ASSERT_EQ(s.t.output.prepared.size(), 1u);
+    s.t.random = before;
+    s.t.dialogs = ScriptedDialogs({"3"});
+    w->paperMenu->classSetItem->trigger();
+    ASSERT_EQ(s.t.output.prepared.size(), 2u);
+    expectNamedSet(s.t.output.prepared[0], s.t.output.prepared[1], pupils);
+}
+
+// A count of 1 to 60, or a class list whose names are the count.
+TEST(SheetCodeWindows, TheClassSetSizeIsOneToSixtyOrTheNamesOfTheList) {
+    std::string sixtyOne;
+    for (int i = 0; i < 61; ++i) {
+        sixtyOne += "Öğrenci " + std::to_string(i + 1) + "\n";
+    }
     const struct {
-        const char* typed;
+        std::string typed;
         std::optional<int> size;
         bool told;
-    } cases[] = {{"", std::nullopt, false},  {"1", 1, false},
-                 {"30", 30, false},          {"60", 60, false},
-                 {"0", std::nullopt, true},  {"61", std::nullopt, true},
-                 {"-3", std::nullopt, true}, {"otuz", std::nullopt, true}};
+    } cases[] = {{"", std::nullopt, false},
+                 {"1", 1, false},
+                 {"30", 30, false},
+                 {"60", 60, false},
+                 {"0", std::nullopt, true},
+                 {"61", std::nullopt, true},
+                 {"-3", std::nullopt, true},
+                 {"otuz", std::nullopt, true},
+                 {"Ayşe\r\n\r\nCan\r\n", 2, false},
+                 {" \n\t\n", std::nullopt, true},
+                 {sixtyOne, std::nullopt, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ScriptedDialogs dialogs({c.typed});
-        EXPECT_EQ(askClassSetSize(dialogs), c.size);
+        const std::optional<ClassSetRequest> request = askClassSet(dialogs);
+        EXPECT_EQ(request ? std::optional<int>(request->count) : std::nullopt, c.size);
+        if (request && c.typed.find('\n') != std::string::npos) {
+            EXPECT_EQ(request->pupils, (std::vector<std::string>{"Ayşe", "Can"}));
+        } else if (request) {
+            EXPECT_TRUE(request->pupils.empty());
+        }
         EXPECT_EQ(dialogs.messages.size(), c.told ? 1u : 0u);
     }
 }

@@ -31,4 +31,14 @@ TEST(RecordingDialogs, HandsMessagesOnWithoutKeepingThem) {
     EXPECT_TRUE(recording.replies().empty());
 }
 
+// The class set's box reaches the shown boxes' own (a list, not a count) and is not kept.
+TEST(RecordingDialogs, HandsTheClassSetBoxOnWithoutKeepingIt) {
+    ScriptedDialogs shown({"Ayşe\nCan"});
+    RecordingDialogs recording(shown);
+    const ClassSetAnswer answer = recording.AskClassSet("Sınıf için hazırla", "Kaç?");
+    EXPECT_TRUE(answer.classList);
+    EXPECT_EQ(answer.text, "Ayşe\nCan");
+    EXPECT_TRUE(recording.replies().empty());
+}
+
 } // namespace

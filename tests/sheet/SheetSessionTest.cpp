@@ -5,6 +5,7 @@
 #include "column/ColumnSheet.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
+#include "report/SheetFrame.h"
 #include "sheet/PaperFooter.h"
 #include "sheet/SheetCode.h"
 
@@ -111,6 +112,49 @@ TEST(SheetSession, AClassSetIsTheNextSheetsInDrawOrder) {
     EXPECT_EQ(random.state(), same.state());
     EXPECT_EQ(paperText(s.session.pages()), own);
     EXPECT_EQ(s.session.code(), ownCode);
+}
+
+// A class list gives the sheets that its count would, in the same draw order, each sheet and
+// each of its key's pages carrying its pupil's name, in the list's order.
+TEST(SheetSession, AClassListPutsEachPupilOnItsSheetAndItsKey) {
+    ColumnSession s;
+    Random random;
+    random.seed(6);
+    ScriptedDialogs dialogs({"3"});
+    s.session.prepare(dialogs, random, header);
+    Random same;
+    same.restore(random.state());
+    const std::vector<std::string> pupils = {"Ayşe Yılmaz", "Çağrı Öztürk", "İlkim Şen"};
+    const std::vector<PreparedSheet> named = s.session.classSet(pupils, random, header);
+    const std::vector<PreparedSheet> counted = s.session.classSet(3, same, header);
+    EXPECT_EQ(random.state(), same.state());
+    ASSERT_EQ(named.size(), 3u);
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        SCOPED_TRACE(pupils[i]);
+        EXPECT_EQ(named[i].code, counted[i].code);
+        for (const report::Report& page : named[i].pages) {
+            EXPECT_EQ(page.cell(frame_cells::PupilName).text(), "Adı Soyadı: " + pupils[i]);
+        }
+        ASSERT_FALSE(named[i].keyPages.empty());
+        for (const report::Report& page : named[i].keyPages) {
+            EXPECT_EQ(page.cell(frame_cells::PupilName).text(), "CEVAP ANAHTARI · " + pupils[i]);
+        }
+        // Only the pupil line differs from the sheet drawn without a name.
+        std::vector<report::Report> pages = named[i].pages;
+        std::vector<report::Report> keyPages = named[i].keyPages;
+        for (auto* set : {&pages, &keyPages}) {
+            for (report::Report& page : *set) {
+                page.cell(frame_cells::PupilName) =
+                    counted[i].pages[0].cell(frame_cells::PupilName);
+            }
+        }
+        EXPECT_EQ(paperText(pages), paperText(counted[i].pages));
+        std::vector<report::Report> countedKeys = counted[i].keyPages;
+        for (report::Report& page : countedKeys) {
+            page.cell(frame_cells::PupilName) = counted[i].pages[0].cell(frame_cells::PupilName);
+        }
+        EXPECT_EQ(paperText(keyPages), paperText(countedKeys));
+    }
 }
 
 TEST(SheetSession, ACodeOpensTheSameSheetAndKeyWithTheSameCode) {
