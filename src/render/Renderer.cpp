@@ -16,7 +16,9 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace report {
 
@@ -78,7 +80,7 @@ constexpr std::size_t shortLine = 40;
 // The shaped lines kept: a page's worth many times over; the cache starts again when full.
 constexpr std::size_t shapedLinesKept = 4096;
 
-ShapedLine shape(const ResolvedFont& font, const QString& text) {
+ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
     QTextLayout layout(text, font.font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -104,6 +106,74 @@ ShapedLine shape(const ResolvedFont& font, const QString& text) {
     return shaped;
 }
 
+// A line's words, each with the spaces after it (and the spaces a line starts with, alone).
+std::vector<std::string_view> pieces(std::string_view line) {
+    std::vector<std::string_view> found;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t end = line.find_first_not_of(' ', line.find(' ', start + 1));
+        if (line[start] == ' ') {
+            end = line.find_first_not_of(' ', start);
+        }
+        end = std::min(end, line.size());
+        found.push_back(line.substr(start, end - start));
+        start = end;
+    }
+    return found;
+}
+
+// The shaped words, kept as the shaped lines are (see below).
+const ShapedLine& shapedPiece(const ResolvedFont& font, std::string_view piece) {
+    static auto& cache = *new std::unordered_map<ShapedKey, ShapedLine, ShapedKeyHash>;
+    ShapedKey key{&font, std::string(piece)};
+    if (const auto found = cache.find(key); found != cache.end()) {
+        return found->second;
+    }
+    if (cache.size() >= shapedLinesKept) {
+        cache.clear();
+    }
+    const QString text = QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+    return cache.emplace(std::move(key), shapeWhole(font, text)).first->second;
+}
+
+// A line put together from its shaped words. The words of the number sheets come again on
+// every sheet while their lines seldom do. The fonts are shaped without kerning, and a space
+// joins no glyphs, so each word's glyphs stand where shaping the whole line puts them: at the
+// sum of the advances before them, which in Qt's fixed point adds up exactly. A line whose
+// words take more than one glyph run each (a letter from a fallback face) is shaped whole.
+ShapedLine shape(const ResolvedFont& font, const std::string& line) {
+    const std::vector<std::string_view> words = pieces(line);
+    if (words.size() < 2) {
+        return shapeWhole(font, QString::fromStdString(line));
+    }
+    ShapedLine shaped;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    bool first = true;
+    for (const std::string_view word : words) {
+        const ShapedLine& piece = shapedPiece(font, word);
+        if (piece.glyphs.size() != 1 ||
+            (!shaped.glyphs.empty() && piece.glyphs[0].rawFont() != shaped.glyphs[0].rawFont())) {
+            return shapeWhole(font, QString::fromStdString(line));
+        }
+        if (shaped.glyphs.empty()) {
+            shaped.glyphs.push_back(piece.glyphs[0]);
+        }
+        const QPointF offset(shaped.width, 0);
+        indexes.append(piece.glyphs[0].glyphIndexes());
+        for (const QPointF& position : piece.glyphs[0].positions()) {
+            positions.append(position + offset);
+        }
+        const QRectF ink = piece.ink.translated(offset);
+        shaped.ink = first ? ink : shaped.ink.united(ink);
+        first = false;
+        shaped.width += piece.width;
+    }
+    shaped.glyphs[0].setGlyphIndexes(indexes);
+    shaped.glyphs[0].setPositions(positions);
+    return shaped;
+}
+
 // Only for the GUI thread, as the fonts. Never freed, as the fonts: its glyph runs hold Qt
 // fonts, which must not outlive the application object (static objects do).
 const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
@@ -115,7 +185,7 @@ const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
     if (cache.size() >= shapedLinesKept) {
         cache.clear();
     }
-    return cache.emplace(std::move(key), shape(font, QString::fromStdString(line))).first->second;
+    return cache.emplace(std::move(key), shape(font, line)).first->second;
 }
 
 // Whether a line is drawn from its glyphs: short, and in a font whose decorations (an
