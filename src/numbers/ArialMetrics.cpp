@@ -66,12 +66,20 @@ char32_t next(std::string_view text, std::size_t& i) {
 
 } // namespace
 
-double textWidth(std::string_view utf8, double pixelSize) {
+double textUnits(std::string_view utf8) {
     double units = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         units += unitsOf(next(utf8, i));
     }
+    return units;
+}
+
+double widthOfUnits(double units, double pixelSize) {
     return units * pixelSize / unitsPerEm;
+}
+
+double textWidth(std::string_view utf8, double pixelSize) {
+    return widthOfUnits(textUnits(utf8), pixelSize);
 }
 
 double lineSpacing(double pixelSize) {
