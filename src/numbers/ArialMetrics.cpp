@@ -44,7 +44,23 @@ constexpr std::array<Advance, 40> advances = {{
     {.character = U'ş', .units = 1024}, {.character = U'ü', .units = 1139},
 }};
 
+// The ASCII part of the table by code, looked up at once: the keys measure their answers' words
+// letter by letter many times over.
+constexpr std::array<int, 128> asciiUnits = [] {
+    std::array<int, 128> units{};
+    units.fill(int(digitUnits));
+    for (const Advance& advance : advances) {
+        if (advance.character < units.size()) {
+            units[advance.character] = advance.units;
+        }
+    }
+    return units;
+}();
+
 double unitsOf(char32_t character) {
+    if (character < asciiUnits.size()) {
+        return asciiUnits[character];
+    }
     for (const Advance& advance : advances) {
         if (advance.character == character) {
             return advance.units;
