@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,8 +108,12 @@ ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
     return shaped;
 }
 
+constexpr std::string_view figures = "0123456789-";
+
 // A line's words, each with the spaces after it (and the spaces a line starts with, alone).
-std::vector<std::string_view> pieces(std::string_view line) {
+// With `figuresApart`, a word of figures alone (a number, a difference) is taken figure by
+// figure, the last with the word's spaces.
+std::vector<std::string_view> pieces(std::string_view line, bool figuresApart) {
     std::vector<std::string_view> found;
     std::size_t start = 0;
     while (start < line.size()) {
@@ -116,7 +122,16 @@ std::vector<std::string_view> pieces(std::string_view line) {
             end = line.find_first_not_of(' ', start);
         }
         end = std::min(end, line.size());
-        found.push_back(line.substr(start, end - start));
+        const std::string_view word = line.substr(start, end - start);
+        const std::size_t letters = std::min(word.find(' '), word.size());
+        if (figuresApart && letters > 0 && word.find_first_not_of(figures) >= letters) {
+            for (std::size_t i = 0; i + 1 < letters; ++i) {
+                found.push_back(word.substr(i, 1));
+            }
+            found.push_back(word.substr(letters - 1));
+        } else {
+            found.push_back(word);
+        }
         start = end;
     }
     return found;
@@ -136,25 +151,21 @@ const ShapedLine& shapedPiece(const ResolvedFont& font, std::string_view piece) 
     return cache.emplace(std::move(key), shapeWhole(font, text)).first->second;
 }
 
-// A line put together from its shaped words. The words of the number sheets come again on
-// every sheet while their lines seldom do. The fonts are shaped without kerning, and a space
-// joins no glyphs, so each word's glyphs stand where shaping the whole line puts them: at the
-// sum of the advances before them, which in Qt's fixed point adds up exactly. A line whose
-// words take more than one glyph run each (a letter from a fallback face) is shaped whole.
-ShapedLine shape(const ResolvedFont& font, const std::string& line) {
-    const std::vector<std::string_view> words = pieces(line);
-    if (words.size() < 2) {
-        return shapeWhole(font, QString::fromStdString(line));
-    }
+// A line put together from its shaped pieces; nothing where a piece takes more than one glyph
+// run (a letter from a fallback face). Each piece's glyphs stand at the sum of the advances
+// before them, as shaping the whole line puts them, which in Qt's fixed point adds up exactly,
+// as long as no glyph of one piece is shaped by its neighbour in another.
+std::optional<ShapedLine> composed(const ResolvedFont& font,
+                                   const std::vector<std::string_view>& parts) {
     ShapedLine shaped;
     QList<quint32> indexes;
     QList<QPointF> positions;
     bool first = true;
-    for (const std::string_view word : words) {
-        const ShapedLine& piece = shapedPiece(font, word);
+    for (const std::string_view part : parts) {
+        const ShapedLine& piece = shapedPiece(font, part);
         if (piece.glyphs.size() != 1 ||
             (!shaped.glyphs.empty() && piece.glyphs[0].rawFont() != shaped.glyphs[0].rawFont())) {
-            return shapeWhole(font, QString::fromStdString(line));
+            return std::nullopt;
         }
         if (shaped.glyphs.empty()) {
             shaped.glyphs.push_back(piece.glyphs[0]);
@@ -169,9 +180,74 @@ ShapedLine shape(const ResolvedFont& font, const std::string& line) {
         first = false;
         shaped.width += piece.width;
     }
+    if (shaped.glyphs.empty()) {
+        return std::nullopt;
+    }
     shaped.glyphs[0].setGlyphIndexes(indexes);
     shaped.glyphs[0].setPositions(positions);
     return shaped;
+}
+
+// Every string of three figures, each once (a de Bruijn sequence over the figures).
+std::string everyThreeFigures() {
+    const std::size_t k = figures.size();
+    std::string sequence;
+    std::vector<std::size_t> a(3 * k + 1, 0);
+    const std::function<void(std::size_t, std::size_t)> extend = [&](std::size_t t, std::size_t p) {
+        if (t > 3) {
+            if (3 % p == 0) {
+                for (std::size_t i = 1; i <= p; ++i) {
+                    sequence += figures[a[i]];
+                }
+            }
+            return;
+        }
+        a[t] = a[t - p];
+        extend(t + 1, p);
+        for (std::size_t j = a[t - p] + 1; j < k; ++j) {
+            a[t] = j;
+            extend(t + 1, t);
+        }
+    };
+    extend(1, 1);
+    return sequence + sequence.substr(0, 2);
+}
+
+// Whether the font shapes figures each on its own: a number's glyphs put together from its
+// figures' stand where shaping the number puts them. Shaped without kerning, the faces have
+// no pairs to move; the check makes sure that no substitution joins two or three figures
+// either, once for each font.
+bool figuresStandApart(const ResolvedFont& font) {
+    static auto& known = *new std::unordered_map<const ResolvedFont*, bool>;
+    if (const auto found = known.find(&font); found != known.end()) {
+        return found->second;
+    }
+    const std::string probe = everyThreeFigures();
+    std::vector<std::string_view> each;
+    for (std::size_t i = 0; i < probe.size(); ++i) {
+        each.push_back(std::string_view(probe).substr(i, 1));
+    }
+    const ShapedLine whole = shapeWhole(font, QString::fromStdString(probe));
+    const std::optional<ShapedLine> together = composed(font, each);
+    const bool apart = together && whole.glyphs.size() == 1 && together->width == whole.width &&
+                       together->glyphs[0].glyphIndexes() == whole.glyphs[0].glyphIndexes() &&
+                       together->glyphs[0].positions() == whole.glyphs[0].positions();
+    return known.emplace(&font, apart).first->second;
+}
+
+// A line of several words is put together from its shaped words, which the sheets repeat
+// while their lines seldom come again; the fonts are shaped without kerning, and a space joins
+// no glyphs. A number is put together from its figures where the font lets it.
+ShapedLine shape(const ResolvedFont& font, const std::string& line) {
+    const bool figuresApart =
+        line.find_first_of("0123456789") != std::string::npos && figuresStandApart(font);
+    const std::vector<std::string_view> parts = pieces(line, figuresApart);
+    if (parts.size() >= 2) {
+        if (std::optional<ShapedLine> together = composed(font, parts)) {
+            return *std::move(together);
+        }
+    }
+    return shapeWhole(font, QString::fromStdString(line));
 }
 
 // Only for the GUI thread, as the fonts. Never freed, as the fonts: its glyph runs hold Qt
