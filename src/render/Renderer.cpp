@@ -216,10 +216,11 @@ std::string everyThreeFigures() {
 // Whether the font shapes figures each on its own: a number's glyphs put together from its
 // figures' stand where shaping the number puts them. Shaped without kerning, the faces have
 // no pairs to move; the check makes sure that no substitution joins two or three figures
-// either, once for each font.
+// either, once for each face (substitutions do not change with the size).
 bool figuresStandApart(const ResolvedFont& font) {
-    static auto& known = *new std::unordered_map<const ResolvedFont*, bool>;
-    if (const auto found = known.find(&font); found != known.end()) {
+    static auto& known = *new std::unordered_map<std::string, bool>;
+    const std::string face = font.font.family().toStdString() + (font.font.bold() ? " bold" : "");
+    if (const auto found = known.find(face); found != known.end()) {
         return found->second;
     }
     const std::string probe = everyThreeFigures();
@@ -232,7 +233,7 @@ bool figuresStandApart(const ResolvedFont& font) {
     const bool apart = together && whole.glyphs.size() == 1 && together->width == whole.width &&
                        together->glyphs[0].glyphIndexes() == whole.glyphs[0].glyphIndexes() &&
                        together->glyphs[0].positions() == whole.glyphs[0].positions();
-    return known.emplace(&font, apart).first->second;
+    return known.emplace(face, apart).first->second;
 }
 
 // A line of several words is put together from its shaped words, which the sheets repeat
