@@ -26,10 +26,18 @@ public:
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    setMaxVisibleItems(9);
+}
+
+// The style only changes how the list opens, so it is set when the list first opens: setting
+// it at once would build every list's open list (its view and frame) at start-up.
+void DropDownList::showPopup() {
     // One style for every list, kept for the run: a widget does not own its style.
     static auto* const style = new DropDownStyle;
-    setStyle(style);
-    setMaxVisibleItems(9);
+    if (this->style() != style) {
+        setStyle(style);
+    }
+    QComboBox::showPopup();
 }
 
 QFont DropDownList::shownFont() const {

@@ -15,6 +15,8 @@ public:
     // The font in which the closed list shows its chosen item.
     QFont shownFont() const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -44,7 +44,23 @@ constexpr std::array<Advance, 40> advances = {{
     {.character = U'ş', .units = 1024}, {.character = U'ü', .units = 1139},
 }};
 
+// The ASCII part of the table by code, looked up at once: the keys measure their answers' words
+// letter by letter many times over.
+constexpr std::array<int, 128> asciiUnits = [] {
+    std::array<int, 128> units{};
+    units.fill(int(digitUnits));
+    for (const Advance& advance : advances) {
+        if (advance.character < units.size()) {
+            units[advance.character] = advance.units;
+        }
+    }
+    return units;
+}();
+
 double unitsOf(char32_t character) {
+    if (character < asciiUnits.size()) {
+        return asciiUnits[character];
+    }
     for (const Advance& advance : advances) {
         if (advance.character == character) {
             return advance.units;
@@ -66,12 +82,20 @@ char32_t next(std::string_view text, std::size_t& i) {
 
 } // namespace
 
-double textWidth(std::string_view utf8, double pixelSize) {
+double textUnits(std::string_view utf8) {
     double units = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         units += unitsOf(next(utf8, i));
     }
+    return units;
+}
+
+double widthOfUnits(double units, double pixelSize) {
     return units * pixelSize / unitsPerEm;
+}
+
+double textWidth(std::string_view utf8, double pixelSize) {
+    return widthOfUnits(textUnits(utf8), pixelSize);
 }
 
 double lineSpacing(double pixelSize) {

@@ -11,6 +11,11 @@ namespace arial {
 // table count as wide as a digit.
 double textWidth(std::string_view utf8, double pixelSize);
 
+// The same width in two steps: the text's advances in font units, whole numbers that add up
+// exactly (the units of two texts are the units of the two joined), then in pixels.
+double textUnits(std::string_view utf8);
+double widthOfUnits(double units, double pixelSize);
+
 // Distance from one line to the next, in pixels at the given pixel size.
 double lineSpacing(double pixelSize);
 

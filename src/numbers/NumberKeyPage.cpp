@@ -69,16 +69,18 @@ std::vector<std::string> wordsOf(const std::string& text) {
 std::string takeLine(const std::vector<std::string>& words, std::size_t& next, double width,
                      int size) {
     std::string line;
+    double units = 0;
     while (next < words.size()) {
-        std::string longer = line;
-        if (!longer.empty()) {
-            longer += ' ';
-        }
-        longer += words[next];
-        if (arial::textWidth(longer, size) > width) {
+        const double longer =
+            units + (line.empty() ? 0 : arial::textUnits(" ")) + arial::textUnits(words[next]);
+        if (arial::widthOfUnits(longer, size) > width) {
             break;
         }
-        line = std::move(longer);
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += words[next];
+        units = longer;
         ++next;
     }
     return line;

@@ -14,9 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace report {
 
@@ -78,7 +82,7 @@ constexpr std::size_t shortLine = 40;
 // The shaped lines kept: a page's worth many times over; the cache starts again when full.
 constexpr std::size_t shapedLinesKept = 4096;
 
-ShapedLine shape(const ResolvedFont& font, const QString& text) {
+ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
     QTextLayout layout(text, font.font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -104,6 +108,149 @@ ShapedLine shape(const ResolvedFont& font, const QString& text) {
     return shaped;
 }
 
+constexpr std::string_view figures = "0123456789-";
+
+// A line's words, each with the spaces after it (and the spaces a line starts with, alone).
+// With `figuresApart`, a word of figures alone (a number, a difference) is taken figure by
+// figure, the last with the word's spaces.
+std::vector<std::string_view> pieces(std::string_view line, bool figuresApart) {
+    std::vector<std::string_view> found;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t end = line.find_first_not_of(' ', line.find(' ', start + 1));
+        if (line[start] == ' ') {
+            end = line.find_first_not_of(' ', start);
+        }
+        end = std::min(end, line.size());
+        const std::string_view word = line.substr(start, end - start);
+        const std::size_t letters = std::min(word.find(' '), word.size());
+        if (figuresApart && letters > 0 && word.find_first_not_of(figures) >= letters) {
+            for (std::size_t i = 0; i + 1 < letters; ++i) {
+                found.push_back(word.substr(i, 1));
+            }
+            found.push_back(word.substr(letters - 1));
+        } else {
+            found.push_back(word);
+        }
+        start = end;
+    }
+    return found;
+}
+
+// The shaped words, kept as the shaped lines are (see below).
+const ShapedLine& shapedPiece(const ResolvedFont& font, std::string_view piece) {
+    static auto& cache = *new std::unordered_map<ShapedKey, ShapedLine, ShapedKeyHash>;
+    ShapedKey key{&font, std::string(piece)};
+    if (const auto found = cache.find(key); found != cache.end()) {
+        return found->second;
+    }
+    if (cache.size() >= shapedLinesKept) {
+        cache.clear();
+    }
+    const QString text = QString::fromUtf8(piece.data(), qsizetype(piece.size()));
+    return cache.emplace(std::move(key), shapeWhole(font, text)).first->second;
+}
+
+// A line put together from its shaped pieces; nothing where a piece takes more than one glyph
+// run (a letter from a fallback face). Each piece's glyphs stand at the sum of the advances
+// before them, as shaping the whole line puts them, which in Qt's fixed point adds up exactly,
+// as long as no glyph of one piece is shaped by its neighbour in another.
+std::optional<ShapedLine> composed(const ResolvedFont& font,
+                                   const std::vector<std::string_view>& parts) {
+    ShapedLine shaped;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    bool first = true;
+    for (const std::string_view part : parts) {
+        const ShapedLine& piece = shapedPiece(font, part);
+        if (piece.glyphs.size() != 1 ||
+            (!shaped.glyphs.empty() && piece.glyphs[0].rawFont() != shaped.glyphs[0].rawFont())) {
+            return std::nullopt;
+        }
+        if (shaped.glyphs.empty()) {
+            shaped.glyphs.push_back(piece.glyphs[0]);
+        }
+        const QPointF offset(shaped.width, 0);
+        indexes.append(piece.glyphs[0].glyphIndexes());
+        for (const QPointF& position : piece.glyphs[0].positions()) {
+            positions.append(position + offset);
+        }
+        const QRectF ink = piece.ink.translated(offset);
+        shaped.ink = first ? ink : shaped.ink.united(ink);
+        first = false;
+        shaped.width += piece.width;
+    }
+    if (shaped.glyphs.empty()) {
+        return std::nullopt;
+    }
+    shaped.glyphs[0].setGlyphIndexes(indexes);
+    shaped.glyphs[0].setPositions(positions);
+    return shaped;
+}
+
+// Every string of three figures, each once (a de Bruijn sequence over the figures).
+std::string everyThreeFigures() {
+    const std::size_t k = figures.size();
+    std::string sequence;
+    std::vector<std::size_t> a(3 * k + 1, 0);
+    const std::function<void(std::size_t, std::size_t)> extend = [&](std::size_t t, std::size_t p) {
+        if (t > 3) {
+            if (3 % p == 0) {
+                for (std::size_t i = 1; i <= p; ++i) {
+                    sequence += figures[a[i]];
+                }
+            }
+            return;
+        }
+        a[t] = a[t - p];
+        extend(t + 1, p);
+        for (std::size_t j = a[t - p] + 1; j < k; ++j) {
+            a[t] = j;
+            extend(t + 1, t);
+        }
+    };
+    extend(1, 1);
+    return sequence + sequence.substr(0, 2);
+}
+
+// Whether the font shapes figures each on its own: a number's glyphs put together from its
+// figures' stand where shaping the number puts them. Shaped without kerning, the faces have
+// no pairs to move; the check makes sure that no substitution joins two or three figures
+// either, once for each face (substitutions do not change with the size).
+bool figuresStandApart(const ResolvedFont& font) {
+    static auto& known = *new std::unordered_map<std::string, bool>;
+    const std::string face = font.font.family().toStdString() + (font.font.bold() ? " bold" : "");
+    if (const auto found = known.find(face); found != known.end()) {
+        return found->second;
+    }
+    const std::string probe = everyThreeFigures();
+    std::vector<std::string_view> each;
+    for (std::size_t i = 0; i < probe.size(); ++i) {
+        each.push_back(std::string_view(probe).substr(i, 1));
+    }
+    const ShapedLine whole = shapeWhole(font, QString::fromStdString(probe));
+    const std::optional<ShapedLine> together = composed(font, each);
+    const bool apart = together && whole.glyphs.size() == 1 && together->width == whole.width &&
+                       together->glyphs[0].glyphIndexes() == whole.glyphs[0].glyphIndexes() &&
+                       together->glyphs[0].positions() == whole.glyphs[0].positions();
+    return known.emplace(face, apart).first->second;
+}
+
+// A line of several words is put together from its shaped words, which the sheets repeat
+// while their lines seldom come again; the fonts are shaped without kerning, and a space joins
+// no glyphs. A number is put together from its figures where the font lets it.
+ShapedLine shape(const ResolvedFont& font, const std::string& line) {
+    const bool figuresApart =
+        line.find_first_of("0123456789") != std::string::npos && figuresStandApart(font);
+    const std::vector<std::string_view> parts = pieces(line, figuresApart);
+    if (parts.size() >= 2) {
+        if (std::optional<ShapedLine> together = composed(font, parts)) {
+            return *std::move(together);
+        }
+    }
+    return shapeWhole(font, QString::fromStdString(line));
+}
+
 // Only for the GUI thread, as the fonts. Never freed, as the fonts: its glyph runs hold Qt
 // fonts, which must not outlive the application object (static objects do).
 const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
@@ -115,7 +262,7 @@ const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
     if (cache.size() >= shapedLinesKept) {
         cache.clear();
     }
-    return cache.emplace(std::move(key), shape(font, QString::fromStdString(line))).first->second;
+    return cache.emplace(std::move(key), shape(font, line)).first->second;
 }
 
 // Whether a line is drawn from its glyphs: short, and in a font whose decorations (an
