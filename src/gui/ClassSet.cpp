@@ -20,7 +20,7 @@ void addNumbered(report::PageSet& withCode, report::PageSet& withoutCode,
             report::Report plain = page;
             putFooterText(plain, paperFooterText(number, ""));
             withoutCode.pages.push_back(std::move(plain));
-            putFooterText(page, paperFooterText(number, sheet.code));
+            putFooterText(page, paperFooterText(number, keys ? sheet.keyCode : sheet.code));
             withCode.pages.push_back(std::move(page));
         }
         std::vector<report::Report>().swap(pages);
