@@ -3,6 +3,9 @@
 
 #include "gui/RememberedChoices.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 const QString teacherKeyName = QStringLiteral("teacherKey");
@@ -24,4 +27,11 @@ TeacherKey rememberedTeacherKey(const std::string& settingsFile) {
 
 void rememberTeacherKey(const std::string& settingsFile, const TeacherKey& key) {
     rememberTexts(settingsFile, {{teacherKeyName, QString::fromStdString(key.text())}});
+    // A secret: the file that holds it is the user's alone from now on (later writes keep
+    // its permissions). A link is left as it is, since its target may be another's.
+    const QString path = QString::fromStdString(settingsFile);
+    const QFileInfo info(path);
+    if (info.isFile() && !info.isSymLink()) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }

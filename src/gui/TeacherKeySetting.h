@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The teacher's key in the user's settings file ("teacherKey"), made on first use. Where the
-// file cannot be written, the key made serves the run alone. It is shown to the teacher only
+// The teacher's key in the user's settings file ("teacherKey"), made on first use; the file
+// is then readable by the user alone. Where the file cannot be written, the key made serves
+// the run alone. It is shown to the teacher only
 // when asked for, never written on a sheet and never logged.
 #pragma once
 
