@@ -678,6 +678,32 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
     }
 }
 
+// A side-by-side pupil's code on a computer without the teacher's key: the sheet in the paper
+// menu's preview, no key in it and none behind "Cevap anahtarı".
+TEST(SheetCodeWindows, ASideBySidePupilsCodeOpensNoKeyWithoutTheTeachersKey) {
+    SettingsFolder settings;
+    const SideBySideCase& c = sideBySideCases[0];
+    InFolder first;
+    Started teacher;
+    TFormKalemtasEski* original = sideBySideOf(teacher);
+    prepareSideBySide(original, c);
+    const std::string code = original->paperMenu->sheetCode();
+    original->paperMenu->previewItem->trigger();
+    const report::SheetPreview looked = teacher.t.output.prepared.back();
+
+    InFolder second;
+    Started home;
+    home.t.dialogs = ScriptedDialogs({code, "evet"});
+    home.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    TFormKalemtasEski* reopened = sideBySideOf(home);
+    ASSERT_EQ(home.t.output.prepared.size(), 1u);
+    EXPECT_EQ(shown(home.t.output.prepared[0].withCode.pages), shown(looked.withCode.pages));
+    EXPECT_TRUE(home.t.output.prepared[0].withCode.keyPages.empty());
+    EXPECT_EQ(reopened->paperMenu->sheetCode(), code);
+    EXPECT_FALSE(reopened->paperMenu->keyItem->isEnabled());
+    EXPECT_TRUE(reopened->paperMenu->printItem->isEnabled());
+}
+
 // "Hayır" at the confirmation opens nothing: from the launcher, from a preview and from the
 // side-by-side window's preview.
 TEST(SheetCodeWindows, NoAtTheConfirmationOpensNothing) {
