@@ -128,10 +128,6 @@ std::uint64_t tagOf(const std::vector<RadixField>& fields, const SipHashKey& key
     return sipHash24(key, message) % roomAbove(fields);
 }
 
-} // namespace
-
-namespace {
-
 SheetCodeContent decodeFramed(const sheet_code_frame::TypedFrame& frame,
                               const SheetCodeTables& tables) {
     if (frame.version == 0) {
