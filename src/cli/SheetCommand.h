@@ -87,7 +87,7 @@ public:
     // The pupil's code of the last preparation's sheet, printed on its pages; empty when codes
     // are left off or the window has none.
     virtual std::string code() const { return {}; }
-    // The key code of the same sheet, printed on its key pages.
+    // The key code of the same sheet, printed on its key pages ("keyCode" with the key).
     virtual std::string keyCode() const { return {}; }
     // The prepared sheet as one JSON object.
     virtual JsonObject jsonObject() const = 0;

@@ -33,15 +33,15 @@ void streamSideBySide(const SideBySideSelection& selection, const SheetHeader& h
     }
     readSideBySideInputs(kind, selection.inputs);
     const std::uint64_t stateBefore = random.state();
-    const std::string code = header.codes == SheetCodes::Shown
-                                 ? SheetSession::printed([&] {
-                                       SheetCodeContent content =
-                                           textSheetCoding().code(selection, {}, stateBefore);
-                                       content.pupilTag = header.pupilTag;
-                                       return content;
-                                   }).pupil
-                                 : std::string();
-    streamSideBySideJson(kind, selection.inputs, random, code, answerKey, write);
+    PrintedCodes codes;
+    if (header.codes == SheetCodes::Shown) {
+        codes = SheetSession::printed([&] {
+            SheetCodeContent content = textSheetCoding().code(selection, {}, stateBefore);
+            content.pupilTag = header.pupilTag;
+            return content;
+        });
+    }
+    streamSideBySideJson(kind, selection.inputs, random, codes.pupil, codes.key, answerKey, write);
 }
 
 class SideBySideCliSheet : public HeadlessWindow {

@@ -537,6 +537,8 @@ TEST(SheetCodeOption, APupilsCodeOpensItsKeyOnlyUnderTheTeachersKey) {
     SheetCodeContent content = decodeSheetCode(code);
     content.pupilTag.reset();
     const std::string keyCode = encodeSheetCode(content);
+    // Beside the key, the JSON carries the key code the key pages print.
+    EXPECT_NE(sheet.out.find(",\"keyCode\":\"" + keyCode + "\""), std::string::npos);
 
     // At home: no teacher's key, or the pupil's own.
     const std::optional<TeacherKey> others[] = {std::nullopt, TeacherKey::made()};
