@@ -693,6 +693,13 @@ TEST(SheetCodeWindows, ASideBySidePupilsCodeOpensNoKeyWithoutTheTeachersKey) {
 
     InFolder second;
     Started home;
+    // A side-by-side code's tag has room for about fifty values only, so one key in fifty
+    // opens it by chance: the pupil's key here is one that does not.
+    TeacherKey pupils = TeacherKey::made();
+    while (opensKey(decodeSheetCode(code), pupils)) {
+        pupils = TeacherKey::made();
+    }
+    SheetSession::useTeacherKey(pupils);
     home.t.dialogs = ScriptedDialogs({code, "evet"});
     home.windows.FormKalemtasAna->ButtonKodlaAc->click();
     TFormKalemtasEski* reopened = sideBySideOf(home);

@@ -540,8 +540,13 @@ TEST(SheetCodeOption, APupilsCodeOpensItsKeyOnlyUnderTheTeachersKey) {
     // Beside the key, the JSON carries the key code the key pages print.
     EXPECT_NE(sheet.out.find(",\"keyCode\":\"" + keyCode + "\""), std::string::npos);
 
-    // At home: no teacher's key, or the pupil's own.
-    const std::optional<TeacherKey> others[] = {std::nullopt, TeacherKey::made()};
+    // At home: no teacher's key, or the pupil's own (one of the nearly all that do not match
+    // the tag by chance).
+    TeacherKey pupilsKey = TeacherKey::made();
+    while (opensKey(decodeSheetCode(code), pupilsKey)) {
+        pupilsKey = TeacherKey::made();
+    }
+    const std::optional<TeacherKey> others[] = {std::nullopt, pupilsKey};
     for (const std::optional<TeacherKey>& other : others) {
         std::optional<TeacherKeyEnvironment> environment;
         if (other) {

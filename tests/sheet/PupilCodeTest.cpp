@@ -119,6 +119,11 @@ TEST(PupilCode, TheSessionOpensTheKeyOnlyWhereItMay) {
     ASSERT_FALSE(original.keyPages().empty());
     const std::string pupil = original.code();
     const std::string key = original.keyCode();
+    // Another installation's key, one of the nearly all that do not match the tag by chance.
+    TeacherKey pupils = TeacherKey::made();
+    while (opensKey(decodeSheetCode(pupil), pupils)) {
+        pupils = TeacherKey::made();
+    }
 
     const struct {
         const char* where;
@@ -128,7 +133,7 @@ TEST(PupilCode, TheSessionOpensTheKeyOnlyWhereItMay) {
     } cases[] = {
         {.where = "the teacher's", .keyInUse = teacher, .typed = pupil, .keyOpens = true},
         {.where = "without a key", .keyInUse = std::nullopt, .typed = pupil, .keyOpens = false},
-        {.where = "a pupil's", .keyInUse = TeacherKey::made(), .typed = pupil, .keyOpens = false},
+        {.where = "a pupil's", .keyInUse = pupils, .typed = pupil, .keyOpens = false},
         {.where = "key code", .keyInUse = TeacherKey::made(), .typed = key, .keyOpens = true},
     };
     for (const auto& c : cases) {
