@@ -4,6 +4,8 @@
 #include "app/AppWindows.h"
 #include "app/OpenByCode.h"
 #include "gui/RememberedChoices.h"
+#include "gui/TeacherKeySetting.h"
+#include "sheet/SheetSession.h"
 
 #include <QWidget>
 
@@ -16,6 +18,9 @@ KalemtasWindows createKalemtasWindows(AppContext& context) {
     if (const std::optional<std::string> repaired = repairSettingsFile(context.settingsFile)) {
         context.dialogs.ShowMessage(*repaired);
     }
+    // The teacher's key tags every pupil's code of the run and opens their keys.
+    SheetSession::useTeacherKeyFrom(
+        [file = context.settingsFile] { return rememberedTeacherKey(file); });
     KalemtasWindows w;
     w.FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);
     std::array<QWidget*, sheetWindowCount> made{};

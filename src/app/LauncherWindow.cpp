@@ -4,10 +4,13 @@
 #include "BuildInfo.h"
 #include "app/LauncherMessages.h"
 #include "app/ReleaseDate.h"
+#include "app/TeacherKeyBox.h"
 #include "gui/AppFont.h"
 #include "gui/Keyboard.h"
 #include "gui/Panels.h"
+#include "gui/TeacherKeySetting.h"
 #include "gui/WindowChrome.h"
+#include "sheet/SheetSession.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -51,8 +54,10 @@ TFormKalemtasAna::TFormKalemtasAna(AppContext& context, QWidget* parent)
     Tikla = makeButton(this, "Tikla", "Tıkla!", {112, 168});
     // In the framed box that stands empty beside "Yan Yana!" and "Yarım Sayfa", so that no
     // button of the launcher moves.
-    ButtonKodlaAc = makeButton(this, "ButtonKodlaAc", "Kodla aç", {112, 120});
-    ButtonKodlaAc->setGeometry(116, 120, 89, 25);
+    ButtonKodlaAc = makeButton(this, "ButtonKodlaAc", "Kodla aç", {112, 107});
+    ButtonKodlaAc->setGeometry(116, 107, 89, 25);
+    ButtonOgretmenAnahtari = makeButton(this, "ButtonOgretmenAnahtari", "Anahtarım", {112, 133});
+    ButtonOgretmenAnahtari->setGeometry(116, 133, 89, 25);
     Panel2 = makePanel(this, "Panel2", QStringLiteral("Son yayın tarihi: 10/05/2008"),
                        QRect(8, 200, 201, 17));
 
@@ -71,6 +76,8 @@ void TFormKalemtasAna::connectButtons() {
     connect(ButtonHakkinda, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonHakkindaClick);
     connect(Tikla, &QPushButton::clicked, this, &TFormKalemtasAna::TiklaClick);
     connect(ButtonKodlaAc, &QPushButton::clicked, this, &TFormKalemtasAna::ButtonKodlaAcClick);
+    connect(ButtonOgretmenAnahtari, &QPushButton::clicked, this,
+            &TFormKalemtasAna::ButtonOgretmenAnahtariClick);
 }
 
 // The release date replaces the designed caption; an old build then reminds of newer
@@ -122,6 +129,15 @@ void TFormKalemtasAna::TiklaClick() {
 void TFormKalemtasAna::ButtonKodlaAcClick() {
     if (context_.openByCode) {
         context_.openByCode();
+    }
+}
+
+void TFormKalemtasAna::ButtonOgretmenAnahtariClick() {
+    const std::optional<TeacherKey>& inUse = SheetSession::teacherKeyInUse();
+    const TeacherKey current = inUse ? *inUse : rememberedTeacherKey(context_.settingsFile);
+    if (const std::optional<TeacherKey> entered = askTeacherKey(context_.dialogs, current)) {
+        rememberTeacherKey(context_.settingsFile, *entered);
+        SheetSession::useTeacherKey(*entered);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     QPushButton* ButtonYeni;
     QPushButton* ButtonHakkinda;
     QPushButton* Tikla;
-    QPushButton* ButtonKodlaAc; // "Kodla aç", inside the empty Bevel1
+    QPushButton* ButtonKodlaAc;          // "Kodla aç", inside the empty Bevel1
+    QPushButton* ButtonOgretmenAnahtari; // "Öğretmen anahtarı", under it
     QLabel* Panel2;
 
     void Button1SinifClick();
@@ -49,6 +50,7 @@ public:
     void ButtonHakkindaClick();
     void TiklaClick();
     void ButtonKodlaAcClick();
+    void ButtonOgretmenAnahtariClick();
 
 protected:
     // Closing the launcher ends the program, whatever other windows are open.

@@ -4,6 +4,7 @@
 #include "common/SheetCodeText.h"
 #include "registry/SheetCodeDescription.h"
 #include "sheet/SheetCode.h"
+#include "sheet/SheetSession.h"
 
 void openByCode(Dialogs& dialogs, const OpenSheetCode& open) {
     const std::string typed = dialogs.InputBox("Kodla aç", "Kâğıt kodu:", "");
@@ -21,7 +22,12 @@ bool openTypedCode(const std::string& typed, Dialogs& dialogs, const OpenSheetCo
         return false;
     }
     // A mistyped code can still be the code of another sheet: the teacher sees what it opens.
-    if (!dialogs.AskYesNo("Kodla aç", describeSheetCode(content) + "\n\n" + openCodeQuestion)) {
+    std::string told = describeSheetCode(content);
+    if (!opensKey(content, SheetSession::teacherKeyInUse())) {
+        told += "\n\n";
+        told += pupilCodeNote;
+    }
+    if (!dialogs.AskYesNo("Kodla aç", told + "\n\n" + openCodeQuestion)) {
         return false;
     }
     open(content);

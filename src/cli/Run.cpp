@@ -7,11 +7,14 @@
 #include "cli/WriteSheets.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
+#include "common/TeacherKey.h"
 #include "common/Text.h"
 #include "common/WholeFile.h"
 #include "sheet/SheetCode.h"
+#include "sheet/SheetSession.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -30,6 +33,14 @@ const std::string& OptionValues::value(const std::string& name) const {
 }
 
 namespace {
+
+// Where kalemtas-sheet finds the teacher's key.
+constexpr const char* teacherKeyVariable = "KALEMTAS_OGRETMEN_ANAHTARI";
+
+constexpr std::string_view pupilCodeKeyMessage =
+    "--anahtar: bu kod öğrencinin kâğıdındaki kod; cevap anahtarı, kâğıdı hazırlayan "
+    "öğretmenin anahtarı KALEMTAS_OGRETMEN_ANAHTARI ortam değişkeninde verildiğinde ya da "
+    "anahtar sayfasındaki kodla açılır";
 
 const char* formatName(Format format) {
     switch (format) {
@@ -154,6 +165,10 @@ std::string usageText() {
             "  --sheets N ile --anahtar sınıf takımıdır: N kâğıt, ardından N anahtar; her\n"
             "  sayfada kendi kodu. yan-yana kodu --sutunlar ve --kodlama tutmaz: kâğıt\n"
             "  varsayılan sütunlarla, metin windows-1254 ile yazılır.\n"
+            "  Kâğıtta öğrenci kodu, anahtar sayfasında anahtar kodu yazar. Öğrenci kodu\n"
+            "  anahtarı yalnızca yapıldığı öğretmen anahtarıyla açar: kalemtas'ın\n"
+            "  \"Anahtarım\" düğmesindeki anahtar KALEMTAS_OGRETMEN_ANAHTARI ortam\n"
+            "  değişkeninde verilir. Anahtar kodu kâğıdı ve anahtarını her yerde açar.\n"
             "\nÇıkış durumu: 0 başarılı, 1 hazırlık başarısız, 2 hatalı komut satırı.\n"
             "\nÖrnekler:\n"
             "  kalemtas-sheet tam-sayfa --islem Toplama --ozellik \"Eldesiz Toplama\" \\\n"
@@ -290,6 +305,9 @@ void writeStandardOutput(int standardOutput, const std::string& text) {
 int runCodeCommand(const std::vector<Word>& words, int standardOutput, const PdfOpener& openPdf) {
     const RunValues options = parseCodeOptions(words);
     const SheetCodeContent content = decodeCodeOption(*options.code);
+    if (options.answerKey && !opensKey(content, SheetSession::teacherKeyInUse())) {
+        throw UsageError(std::string(pupilCodeKeyMessage));
+    }
     const WindowCommand& command = findCommand(std::string(sheetWindowName(content.window)));
     const Format format = parseFormat(options.formatText, command);
     if (format == Format::Pdf && options.output.empty()) {
@@ -297,7 +315,8 @@ int runCodeCommand(const std::vector<Word>& words, int standardOutput, const Pdf
     }
     const SheetHeader header{.teacher = options.teacher,
                              .date = options.date ? *options.date : dateText(localToday()),
-                             .codes = options.omitCode ? SheetCodes::Omitted : SheetCodes::Shown};
+                             .codes = options.omitCode ? SheetCodes::Omitted : SheetCodes::Shown,
+                             .pupilTag = content.pupilTag};
     const auto open = [&] {
         CodedWindow coded = command.openFromCode(content, header);
         coded.window->chooseFormat(format);
@@ -373,6 +392,20 @@ int runWindowCommand(const WindowCommand& command, const std::vector<Word>& word
     return 0;
 }
 
+// The teacher's key, which the pupils' codes are tagged under and which opens their keys, from
+// the environment: other users can read a command line (ps shows it), not the environment.
+std::optional<TeacherKey> teacherKeyOfTheEnvironment() {
+    const char* text = std::getenv(teacherKeyVariable);
+    if (text == nullptr || *text == '\0') {
+        return std::nullopt;
+    }
+    try {
+        return TeacherKey::typed(text);
+    } catch (const TeacherKeyError& error) {
+        throw UsageError(std::string(teacherKeyVariable) + ": " + error.what());
+    }
+}
+
 int runCommand(const std::vector<std::string>& args, int standardOutput, std::ostream& err,
                const PdfOpener& openPdf) {
     // Names, dates and answers reach the JSON and the sheets as they are: only UTF-8 text may.
@@ -404,6 +437,7 @@ int runCommand(const std::vector<std::string>& args, int standardOutput, std::os
         writeStandardOutput(standardOutput, usageText());
         return 0;
     }
+    SheetSession::useTeacherKey(teacherKeyOfTheEnvironment());
     if (!windowNamed && namesCode(words)) {
         return runCodeCommand(words, standardOutput, openPdf);
     }

@@ -16,6 +16,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,8 @@ struct SheetHeader {
     std::string teacher;
     std::string date;
     SheetCodes codes = SheetCodes::Shown;
+    // --kod with a pupil's code: its tag, so that the sheet is printed with the code as typed.
+    std::optional<std::uint64_t> pupilTag = std::nullopt;
 };
 
 // A window without a screen, its controls filled from the options: "Yeni Hazırla", then
@@ -81,9 +84,11 @@ public:
     virtual void chooseFormat(Format) {}
     // One preparation; throws KalemtasError as the window's preparation would fail.
     virtual void prepare(Dialogs& dialogs, Random& random) = 0;
-    // The printed form of the last preparation's sheet code; empty when codes are left off
-    // or the window has none.
+    // The pupil's code of the last preparation's sheet, printed on its pages; empty when codes
+    // are left off or the window has none.
     virtual std::string code() const { return {}; }
+    // The key code of the same sheet, printed on its key pages ("keyCode" with the key).
+    virtual std::string keyCode() const { return {}; }
     // The prepared sheet as one JSON object.
     virtual JsonObject jsonObject() const = 0;
     // The answer key's keys, added after the sheet's own ("key", or "leftKey" and "rightKey").

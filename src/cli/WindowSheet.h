@@ -28,6 +28,7 @@ public:
                    std::move(coding)) {
         session_.setCodeWriting(header_.codes == SheetCodes::Shown ? CodeWriting::Written
                                                                    : CodeWriting::Omitted);
+        session_.keepPupilTag(header_.pupilTag);
     }
 
     void prepare(Dialogs& dialogs, Random& random) override {
@@ -35,6 +36,7 @@ public:
     }
 
     std::string code() const override { return session_.code(); }
+    std::string keyCode() const override { return session_.keyCode(); }
 
     std::vector<report::Report> pages() const override { return session_.codedPages(); }
     std::vector<report::Report> keyPages() const override { return session_.codedKeyPages(); }

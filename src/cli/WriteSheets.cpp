@@ -128,6 +128,9 @@ std::size_t writeBytes(const WindowOpener& openWindow, const Random& start,
                                  object.add("code", code);
                              }
                              if (request.answerKey) {
+                                 if (const std::string code = sheet.keyCode(); !code.empty()) {
+                                     object.add("keyCode", code);
+                                 }
                                  sheet.addKey(object);
                              }
                              std::string line = object.str();

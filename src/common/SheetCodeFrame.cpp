@@ -9,11 +9,11 @@
 
 namespace sheet_code_frame {
 
-std::string framedCode(const std::vector<int>& payload) {
+std::string framedCode(const std::vector<int>& payload, int version) {
     if (payload.size() != payloadSymbolCount) {
         throw std::logic_error("a sheet code's payload has 21 symbols");
     }
-    std::vector<int> symbols = {currentVersion};
+    std::vector<int> symbols = {version};
     symbols.insert(symbols.end(), payload.begin(), payload.end());
     const std::vector<int> checks = reed_solomon_31::checkSymbols(symbols);
     symbols.insert(symbols.end(), checks.begin(), checks.end());

@@ -3,8 +3,11 @@
 // one weighted check symbol (format 0, SheetCodeText). Since then a code is 24 symbols: its
 // format's version, 21 symbols of payload (a base-31 number, most significant first) and two
 // Reed–Solomon check symbols, which catch every mistake of one or two symbols and every swap
-// of neighbours. A later format keeps the first symbol as its version, so that this release
-// refuses its codes by name instead of opening them as other sheets.
+// of neighbours. The version tells what the code opens: version 1 (the first 24-symbol codes)
+// the sheet and its key; version 2, a pupil's code, the sheet, and its key only with the
+// teacher's key its tag was made under; version 3, the key code printed on the key pages, the
+// sheet and its key. A later format keeps the first symbol as its version, so that this
+// release refuses its codes by name instead of opening them as other sheets.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +17,11 @@
 
 namespace sheet_code_frame {
 
-// The version of the format that this release writes, and the newest it reads.
-inline constexpr int currentVersion = 1;
+// The versions of the 24-symbol frame, and the newest that this release reads.
+inline constexpr int firstVersion = 1;
+inline constexpr int pupilVersion = 2;
+inline constexpr int keyVersion = 3;
+inline constexpr int currentVersion = keyVersion;
 inline constexpr std::size_t symbolCount = 24;
 inline constexpr std::size_t payloadSymbolCount = 21;
 
@@ -23,8 +29,8 @@ inline constexpr std::size_t payloadSymbolCount = 21;
 inline constexpr std::string_view newerReleaseMessage =
     "Bu kâğıt kodu Kalemtas'ın daha yeni bir sürümüne ait.";
 
-// The printed code of a payload of payloadSymbolCount digits (0 … 30), in the current format.
-std::string framedCode(const std::vector<int>& payload);
+// The printed code of a payload of payloadSymbolCount digits (0 … 30) in the version's frame.
+std::string framedCode(const std::vector<int>& payload, int version = keyVersion);
 
 struct TypedFrame {
     int version = 0;          // 0: a code of release 2.06

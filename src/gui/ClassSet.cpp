@@ -19,7 +19,7 @@ void addNumbered(report::PageSet& withCode, report::PageSet& withoutCode,
         for (report::Report& page : pages) {
             putClassSetPlace(page, number);
             withoutCode.pages.push_back(page);
-            putFooterText(page, paperFooterText("", sheet.code));
+            putFooterText(page, paperFooterText("", keys ? sheet.keyCode : sheet.code));
             withCode.pages.push_back(std::move(page));
         }
         std::vector<report::Report>().swap(pages);

@@ -4,14 +4,14 @@
 #include "gui/PaperSettings.h"
 #include "sheet/PaperFooter.h"
 
-report::SheetPreview codedPreview(const report::PageSet& pages, const std::string& code) {
+report::SheetPreview codedPreview(const report::PageSet& pages, const std::string& code,
+                                  const std::string& keyCode) {
     report::SheetPreview preview;
     preview.withCode = pages;
     if (!code.empty()) {
         preview.withoutCode = pages;
-        const std::string footer = paperFooterText("", code);
-        putFooterText(preview.withCode.pages, footer);
-        putFooterText(preview.withCode.keyPages, footer);
+        putFooterText(preview.withCode.pages, paperFooterText("", code));
+        putFooterText(preview.withCode.keyPages, paperFooterText("", keyCode));
     }
     openAsRemembered(preview);
     return preview;

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-// The preview of one sheet with its code (empty: none) and without it, opening as the teacher
-// left "Kâğıt kodunu yazdır", and remembering a change of it.
-report::SheetPreview codedPreview(const report::PageSet& pages, const std::string& code);
+// The preview of one sheet with its codes (the pupil's code on its pages, the key code on its
+// key pages; empty: none) and without them, opening as the teacher left "Kâğıt kodunu
+// yazdır", and remembering a change of it.
+report::SheetPreview codedPreview(const report::PageSet& pages, const std::string& code,
+                                  const std::string& keyCode);
 
 // A prepared preview (a class set's) opening as the teacher left the setting.
 void openAsRemembered(report::SheetPreview& preview);

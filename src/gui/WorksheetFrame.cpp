@@ -141,8 +141,8 @@ bool WorksheetFrame::prepareGuardedWith(
 }
 
 void WorksheetFrame::previewSheet() {
-    report::SheetPreview preview =
-        codedPreview({session_->pages(), session_->keyPages()}, session_->code());
+    report::SheetPreview preview = codedPreview({session_->pages(), session_->keyPages()},
+                                                session_->code(), session_->keyCode());
     if (session_->prepared()) {
         preview.prepareClassSet = [this] { prepareClassSet(); };
     }

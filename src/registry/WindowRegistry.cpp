@@ -30,7 +30,10 @@ PreparedSheet opened(Sheet& sheet, SheetCoding<Selection> coding, const SheetCod
     SheetSession session(sheet, std::function<Selection()>([] { return Selection{}; }),
                          std::move(coding));
     session.openCode(content, header);
-    return {.pages = session.pages(), .keyPages = session.keyPages(), .code = session.code()};
+    return {.pages = session.pages(),
+            .keyPages = session.keyPages(),
+            .code = session.code(),
+            .keyCode = session.keyCode()};
 }
 
 template <ColumnPage page>

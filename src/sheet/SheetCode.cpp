@@ -23,3 +23,16 @@ std::string encodeSheetCode(const SheetCodeContent& content) {
 SheetCodeContent decodeSheetCode(std::string_view typed) {
     return decodeSheetCodeWith(typed, sheetCodeFields);
 }
+
+std::string encodePupilCode(const SheetCodeContent& content,
+                            const std::optional<TeacherKey>& teacherKey) {
+    return encodePupilCodeWith(content, sheetCodeFields,
+                               teacherKey ? teacherKey->hashKey() : SipHashKey{});
+}
+
+bool opensKey(const SheetCodeContent& content, const std::optional<TeacherKey>& teacherKey) {
+    if (!content.pupilTag) {
+        return true;
+    }
+    return teacherKey && opensKeyWith(content, sheetCodeFields, teacherKey->hashKey());
+}

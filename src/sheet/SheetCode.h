@@ -8,8 +8,11 @@
 #pragma once
 
 #include "common/MixedRadix.h"
+#include "common/TeacherKey.h"
 #include "sheet/SheetCodeContent.h"
+#include "sheet/SheetCodeVersions.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +28,21 @@ std::string_view sheetWindowName(SheetWindow window);
 // gives.
 std::vector<RadixField> sheetCodeRadixFields(const SheetCodeContent& content);
 
-// The printed form; throws as sheetCodeRadixFields does, and SheetCodeError for answers that
-// the window refuses, so that every code it gives decodes.
+// The key code, printed on the key pages; throws as sheetCodeRadixFields does, and
+// SheetCodeError for answers that the window refuses, so that every code it gives decodes.
 std::string encodeSheetCode(const SheetCodeContent& content);
 
+// The pupil's code, printed on the sheet, tagged under the teacher's key (content read from a
+// pupil's code keeps its tag); throws as encodeSheetCode does. Without a teacher's key the tag
+// is made under none, and the code's key then opens only with the key code.
+std::string encodePupilCode(const SheetCodeContent& content,
+                            const std::optional<TeacherKey>& teacherKey);
+
+// Whether decoded content opens its answer key where this teacher's key is: every code but a
+// pupil's does, a pupil's only under the teacher's key it was made with.
+bool opensKey(const SheetCodeContent& content, const std::optional<TeacherKey>& teacherKey);
+
 // The content of a typed code of this release or an earlier one (blanks, dashes and lower case
-// accepted). Throws SheetCodeError with a one-line Turkish message for anything that is not a
-// code of a sheet, or that a newer release printed.
+// accepted), with a pupil's code's tag. Throws SheetCodeError with a one-line Turkish message for
+// anything that is not a code of a sheet, or that a newer release printed.
 SheetCodeContent decodeSheetCode(std::string_view typed);

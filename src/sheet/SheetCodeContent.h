@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The printable windows, in the order their codes number them. Printed codes depend on this
@@ -33,6 +34,10 @@ struct SheetCodeContent {
     // Yes and 0 for No (the side-by-side window: the count, then 1 for a ticked box).
     std::vector<int> answers;
     std::uint64_t randomState = 0;
+    // Read from a pupil's code: its tag, made under the teacher's key of the sheet's
+    // preparation, without which the code opens no key. Not a field of the sheet: every other
+    // code, and content that a preparation gives, has none.
+    std::optional<std::uint64_t> pupilTag = std::nullopt;
 
     friend bool operator==(const SheetCodeContent&, const SheetCodeContent&) = default;
 };

@@ -80,8 +80,9 @@ SheetCodeContent decode206(const std::vector<int>& digits, const SheetCodeTables
     return content;
 }
 
-SheetCodeContent decodeCurrent(const std::vector<int>& payload, const SheetCodeTables& tables) {
-    MixedRadixNumber number(payload);
+// The content's fields, taken from the low end of the number; what is left above them is a
+// pupil's code's tag.
+SheetCodeContent takeContent(MixedRadixNumber& number, const SheetCodeTables& tables) {
     SheetCodeContent content;
     const std::uint64_t window = number.take(windowCapacity);
     if (window >= static_cast<std::uint64_t>(sheetWindowCount)) {
@@ -101,10 +102,46 @@ SheetCodeContent decodeCurrent(const std::vector<int>& payload, const SheetCodeT
     const std::uint64_t low = number.take(wordValues);
     const std::uint64_t high = number.take(wordValues);
     content.randomState = high * wordValues + low;
-    if (!number.isZero()) {
-        throw SheetCodeError("Kâğıt kodu hiçbir kâğıda karşılık gelmiyor.");
+    return content;
+}
+
+const char* const noSheetMessage = "Kâğıt kodu hiçbir kâğıda karşılık gelmiyor.";
+
+std::uint64_t roomAbove(const std::vector<RadixField>& fields) {
+    // The largest payload, with each field divided out in turn, leaves the largest value that
+    // can still stand above them.
+    MixedRadixNumber largest(std::vector<int>(sheet_code_frame::payloadSymbolCount, 30));
+    for (const RadixField& field : fields) {
+        largest.take(field.radix);
     }
-    refuseUnprepared(fields, content);
+    const std::uint64_t rest = largest.take(wordValues);
+    return largest.isZero() ? rest : wordValues;
+}
+
+std::vector<int> contentDigits(const std::vector<RadixField>& fields) {
+    return MixedRadixNumber::fromFields(fields, sheet_code_frame::payloadSymbolCount).digits();
+}
+
+std::uint64_t tagOf(const std::vector<RadixField>& fields, const SipHashKey& key) {
+    const std::vector<int> digits = contentDigits(fields);
+    const std::string message(digits.begin(), digits.end());
+    return sipHash24(key, message) % roomAbove(fields);
+}
+
+SheetCodeContent decodeFramed(const sheet_code_frame::TypedFrame& frame,
+                              const SheetCodeTables& tables) {
+    if (frame.version == 0) {
+        return decode206(frame.payload, tables);
+    }
+    MixedRadixNumber number(frame.payload);
+    SheetCodeContent content = takeContent(number, tables);
+    if (frame.version == sheet_code_frame::pupilVersion) {
+        content.pupilTag = number.take(roomAbove(currentRadixFields(content, tables)));
+    }
+    if (!number.isZero()) {
+        throw SheetCodeError(noSheetMessage);
+    }
+    refuseUnprepared(tables(content.window), content);
     return content;
 }
 
@@ -157,8 +194,31 @@ std::string encodeSheetCodeWith(const SheetCodeContent& content, const SheetCode
     return sheet_code_frame::framedCode(number.digits());
 }
 
+std::string encodePupilCodeWith(const SheetCodeContent& content, const SheetCodeTables& tables,
+                                const SipHashKey& teacherKey) {
+    refuseUnprepared(tables(content.window), content);
+    std::vector<RadixField> fields = currentRadixFields(content, tables);
+    const std::uint64_t room = roomAbove(fields);
+    const std::uint64_t tag = content.pupilTag ? *content.pupilTag : tagOf(fields, teacherKey);
+    if (tag >= room) {
+        throw std::invalid_argument("a pupil's code's tag outside its room");
+    }
+    fields.push_back({.value = tag, .radix = room});
+    const MixedRadixNumber number =
+        MixedRadixNumber::fromFields(fields, sheet_code_frame::payloadSymbolCount);
+    return sheet_code_frame::framedCode(number.digits(), sheet_code_frame::pupilVersion);
+}
+
+std::uint64_t pupilTagRoom(const SheetCodeContent& content, const SheetCodeTables& tables) {
+    return roomAbove(currentRadixFields(content, tables));
+}
+
 SheetCodeContent decodeSheetCodeWith(std::string_view typed, const SheetCodeTables& tables) {
-    const sheet_code_frame::TypedFrame frame = sheet_code_frame::typedFrame(typed);
-    return frame.version == 0 ? decode206(frame.payload, tables)
-                              : decodeCurrent(frame.payload, tables);
+    return decodeFramed(sheet_code_frame::typedFrame(typed), tables);
+}
+
+bool opensKeyWith(const SheetCodeContent& content, const SheetCodeTables& tables,
+                  const SipHashKey& teacherKey) {
+    return !content.pupilTag ||
+           tagOf(currentRadixFields(content, tables), teacherKey) == *content.pupilTag;
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "common/MixedRadix.h"
+#include "common/SipHash.h"
 #include "sheet/SheetCodeContent.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,11 +23,28 @@ using SheetCodeTables = std::function<const SheetCodeFields&(SheetWindow window)
 std::vector<RadixField> currentRadixFields(const SheetCodeContent& content,
                                            const SheetCodeTables& tables);
 
-// The printed form in the current format; throws as currentRadixFields does, and
-// SheetCodeError for content that the window refuses.
+// The key code, printed on the key pages: it opens the sheet and its key anywhere. Throws as
+// currentRadixFields does, and SheetCodeError for content that the window refuses.
 std::string encodeSheetCodeWith(const SheetCodeContent& content, const SheetCodeTables& tables);
 
-// The content of a typed code of any format, in the tables' numbering. Throws SheetCodeError
+// The pupil's code, printed on the sheet: the same fields and, in the room the payload leaves
+// above them, a tag of them under the teacher's key, which opening the key asks for. Content
+// read from a pupil's code keeps its tag, so that it is printed again as it was typed. Throws
+// as encodeSheetCodeWith does.
+std::string encodePupilCodeWith(const SheetCodeContent& content, const SheetCodeTables& tables,
+                                const SipHashKey& teacherKey);
+
+// The values a pupil's code's tag can take for the content: the room its fields leave in the
+// payload, at most 2^32.
+std::uint64_t pupilTagRoom(const SheetCodeContent& content, const SheetCodeTables& tables);
+
+// Whether the decoded content opens its key under the teacher's key: every code but a
+// pupil's does, a pupil's only under the key its tag was made with.
+bool opensKeyWith(const SheetCodeContent& content, const SheetCodeTables& tables,
+                  const SipHashKey& teacherKey);
+
+// The content of a typed code of any format, in the tables' numbering, with a pupil's code's
+// tag. Throws SheetCodeError
 // with one Turkish line for anything that is not the code of a sheet, and with
 // sheet_code_frame::newerReleaseMessage for the code of a newer release.
 SheetCodeContent decodeSheetCodeWith(std::string_view typed, const SheetCodeTables& tables);

@@ -15,6 +15,7 @@
 #include "common/Random.h"
 #include "common/RecordingDialogs.h"
 #include "common/ScriptedDialogs.h"
+#include "common/TeacherKey.h"
 #include "report/Report.h"
 #include "sheet/PrintableSheet.h"
 #include "sheet/SheetCodeContent.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -56,12 +58,20 @@ struct SheetHeaderTexts {
     std::string date;
 };
 
-// One sheet as prepared: its pages and its key's pages without the code, and its printed code
-// (empty: none).
+// A sheet's two printed codes: the pupil's code on the sheet, the key code on its key pages
+// (both empty: none).
+struct PrintedCodes {
+    std::string pupil;
+    std::string key;
+};
+
+// One sheet as prepared: its pages and its key's pages without the codes, and its printed
+// codes (empty: none).
 struct PreparedSheet {
     std::vector<report::Report> pages;
     std::vector<report::Report> keyPages;
-    std::string code;
+    std::string code;    // the pupil's code
+    std::string keyCode; // the key code
 };
 
 // Whether a preparation's code is written (the command line's --kodsuz leaves it off).
@@ -84,6 +94,9 @@ public:
                  SheetCoding<Selection> coding = {});
 
     void setCodeWriting(CodeWriting writing) { writing_ = writing; }
+    // The tag of a pupil's code that every preparation's code keeps (the command line's --kod,
+    // which prepares the code's sheet as the window would), so that it is printed as typed.
+    void keepPupilTag(std::optional<std::uint64_t> tag) { keptTag_ = tag; }
 
     // One preparation, recorded, then the header step and the code. A failure propagates and
     // leaves the session without a prepared sheet.
@@ -93,22 +106,30 @@ public:
     void recordPrepared(std::uint64_t stateBefore, const Replies& replies,
                         const SheetHeaderTexts& header);
     // The code's sheet: its selection, its replies and a random source of its own in its state
-    // (the shared one is not touched). Fails as prepare() does.
+    // (the shared one is not touched). Fails as prepare() does. A pupil's code whose tag the
+    // teacher's key in use does not open gives the sheet without its key, and prints the
+    // pupil's code as it was.
     void openCode(const SheetCodeContent& content, const SheetHeaderTexts& header);
 
     // Whether the last preparation succeeded.
     bool prepared() const { return prepared_; }
-    // The printed code of the last preparation; empty before one, after a failed one, when
+    // Whether its key is open: after every preparation but a pupil's code opened without the
+    // teacher's key of its tag.
+    bool keyOpen() const { return keyOpen_; }
+    // The pupil's code of the last preparation; empty before one, after a failed one, when
     // codes are omitted, and for a sheet whose code cannot be written, which still prints.
-    const std::string& code() const { return code_; }
+    const std::string& code() const { return codes_.pupil; }
+    // The key code of the last preparation, empty when code() is.
+    const std::string& keyCode() const { return codes_.key; }
     const Replies& replies() const { return replies_; }
     // The answers the last preparation used, kept as values: what the code holds.
     const UsedAnswers& answers() const { return answers_; }
 
-    // The sheet's pages and its key's pages, without the code.
+    // The sheet's pages and its key's pages (none while the key is closed), without the code.
     std::vector<report::Report> pages() const { return sheet_.pages(); }
-    std::vector<report::Report> keyPages() const { return sheet_.keyPages(); }
-    // The same with the code in their footer ribbon, as the paper carries it.
+    std::vector<report::Report> keyPages() const;
+    // The same with their code in the footer ribbon (the key pages the key code), as the paper
+    // carries it.
     std::vector<report::Report> codedPages() const;
     std::vector<report::Report> codedKeyPages() const;
 
@@ -126,10 +147,19 @@ public:
     classSet(const std::vector<std::string>& pupils, Random& random, const SheetHeaderTexts& header,
              const std::function<void(int done, int count)>& progress = {}) const;
 
-    // The printed form of the content, or the empty text when it cannot be written: a sheet
+    // The printed codes of the content, or empty texts when it cannot be written: a sheet
     // whose code cannot be written still prints. Also for a front end that streams a sheet
-    // without preparing it in a session.
-    static std::string printed(const std::function<SheetCodeContent()>& content);
+    // without preparing it in a session. The pupil's code is tagged under the teacher's key
+    // in use.
+    static PrintedCodes printed(const std::function<SheetCodeContent()>& content);
+
+    // The teacher's key that every session of the run tags pupils' codes with, set by the
+    // front end as it starts (none: the key of a pupil's code opens only with its key code).
+    static void useTeacherKey(std::optional<TeacherKey> key);
+    // The same with a key made when a code first needs it (the windows' key, made on first
+    // use and kept in the settings).
+    static void useTeacherKeyFrom(std::function<TeacherKey()> make);
+    static const std::optional<TeacherKey>& teacherKeyInUse();
 
 private:
     // The sheet reached without knowing its type.
@@ -158,9 +188,13 @@ private:
     Driven sheet_;
     CodeWriting writing_ = CodeWriting::Written;
     bool prepared_ = false;
+    bool keyOpen_ = true;
+    // The tag of the pupil's code being opened, which its printed code keeps.
+    std::optional<std::uint64_t> openedTag_;
+    std::optional<std::uint64_t> keptTag_;
     Replies replies_;
     UsedAnswers answers_;
-    std::string code_;
+    PrintedCodes codes_;
 };
 
 template <typename Sheet, typename Selection>
@@ -210,11 +244,14 @@ SheetSession::SheetSession(Sheet& sheet, std::function<Selection()> selection,
             const std::uint64_t state = random.state();
             copy.prepare(*last, answers, random);
             copy.applyHeader(header.teacher, header.date);
-            sheets.push_back(
-                {.pages = copy.pages(),
-                 .keyPages = copy.keyPages(),
-                 .code = code ? printed([&] { return code(*last, answersOf(copy), state); })
-                              : std::string()});
+            PrintedCodes codes;
+            if (code) {
+                codes = printed([&] { return code(*last, answersOf(copy), state); });
+            }
+            sheets.push_back({.pages = copy.pages(),
+                              .keyPages = copy.keyPages(),
+                              .code = codes.pupil,
+                              .keyCode = codes.key});
         }
         return sheets;
     };

@@ -111,9 +111,10 @@ void PaperMenu::finishSheet(const std::string& date) {
         columnItems[i]->setEnabled(true);
         columnItems[i]->setChecked(text_sheet::fewestColumns + static_cast<int>(i) == columns);
     }
-    for (QAction* item : {previewItem, printItem, keyItem, classSetItem}) {
+    for (QAction* item : {previewItem, printItem, classSetItem}) {
         item->setEnabled(true);
     }
+    keyItem->setEnabled(session_.keyOpen());
 }
 
 bool PaperMenu::printableOrSaid() {
@@ -124,8 +125,8 @@ bool PaperMenu::printableOrSaid() {
     return true;
 }
 
-void PaperMenu::preview(const report::PageSet& pages) {
-    report::SheetPreview shown = codedPreview(pages, session_.code());
+void PaperMenu::preview(const report::PageSet& pages, const std::string& code) {
+    report::SheetPreview shown = codedPreview(pages, code, session_.keyCode());
     shown.prepareClassSet = [this] { classSetClick(); };
     shown.openByCode = context_.openByCode;
     context_.output.PreviewPrepared(std::move(shown));
@@ -133,7 +134,7 @@ void PaperMenu::preview(const report::PageSet& pages) {
 
 void PaperMenu::previewClick() {
     if (printableOrSaid()) {
-        preview({sheet_.pages(), sheet_.keyPages()});
+        preview({sheet_.pages(), session_.keyPages()}, session_.code());
     }
 }
 
@@ -145,7 +146,7 @@ void PaperMenu::printClick() {
 
 void PaperMenu::keyClick() {
     if (printableOrSaid()) {
-        preview({sheet_.keyPages(), {}});
+        preview({session_.keyPages(), {}}, session_.keyCode());
     }
 }
 

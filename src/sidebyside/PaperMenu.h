@@ -65,7 +65,7 @@ private:
     void finishSheet(const std::string& date);
     // Says so and returns false when the sheet has too many lines for pages.
     bool printableOrSaid();
-    void preview(const report::PageSet& pages);
+    void preview(const report::PageSet& pages, const std::string& code);
     // The set's sheets in draw order; false when it was cancelled or failed (and said so).
     bool prepareClassSet(const ClassSetRequest& request, std::vector<PreparedSheet>& sheets);
 

@@ -33,11 +33,15 @@ void streamSideBySide(const SideBySideSelection& selection, const SheetHeader& h
     }
     readSideBySideInputs(kind, selection.inputs);
     const std::uint64_t stateBefore = random.state();
-    const std::string code = header.codes == SheetCodes::Shown ? SheetSession::printed([&] {
-        return textSheetCoding().code(selection, {}, stateBefore);
-    })
-                                                               : std::string();
-    streamSideBySideJson(kind, selection.inputs, random, code, answerKey, write);
+    PrintedCodes codes;
+    if (header.codes == SheetCodes::Shown) {
+        codes = SheetSession::printed([&] {
+            SheetCodeContent content = textSheetCoding().code(selection, {}, stateBefore);
+            content.pupilTag = header.pupilTag;
+            return content;
+        });
+    }
+    streamSideBySideJson(kind, selection.inputs, random, codes.pupil, codes.key, answerKey, write);
 }
 
 class SideBySideCliSheet : public HeadlessWindow {
@@ -50,6 +54,7 @@ public:
                    textSheetCoding()) {
         session_.setCodeWriting(header_.codes == SheetCodes::Shown ? CodeWriting::Written
                                                                    : CodeWriting::Omitted);
+        session_.keepPupilTag(header_.pupilTag);
         sheet_.setColumns(columns);
         columnsGiven_ = columns != 0;
     }
@@ -69,6 +74,7 @@ public:
         session_.prepare(dialogs, random, {.teacher = header_.teacher, .date = header_.date});
     }
     std::string code() const override { return session_.code(); }
+    std::string keyCode() const override { return session_.keyCode(); }
     JsonObject jsonObject() const override {
         return JsonObject()
             .add("window", "yan-yana")

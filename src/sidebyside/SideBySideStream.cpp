@@ -34,8 +34,8 @@ void streamSideBySideText(const SideBySideKind& kind, const SideBySideInputs& in
 }
 
 void streamSideBySideJson(const SideBySideKind& kind, const SideBySideInputs& inputs,
-                          Random& random, std::string_view code, bool withKey,
-                          const ByteSink& write) {
+                          Random& random, std::string_view code, std::string_view keyCode,
+                          bool withKey, const ByteSink& write) {
     const SideBySideValues values = readSideBySideInputs(kind, inputs);
     const Random before = random;
     write(R"({"window":"yan-yana","lines":[)");
@@ -45,6 +45,9 @@ void streamSideBySideJson(const SideBySideKind& kind, const SideBySideInputs& in
         write(R"(,"code":)" + jsonString(code));
     }
     if (withKey) {
+        if (!keyCode.empty()) {
+            write(R"(,"keyCode":)" + jsonString(keyCode));
+        }
         Random again = before;
         write(R"(,"keyLines":[)");
         writeJsonLines(kind, values, again, StreamedLines::Keys, write);

@@ -22,8 +22,8 @@ void streamSideBySideText(const SideBySideKind& kind, const SideBySideInputs& in
                           const ByteSink& write);
 
 // The JSON object on one line: "window", "lines", then "code" unless it is empty, then with the
-// key "keyLines". The key lines come from the same lines drawn again from the same state.
-// Throws as readSideBySideInputs() before any byte.
+// key "keyCode" unless it is empty and "keyLines". The key lines come from the same lines drawn
+// again from the same state. Throws as readSideBySideInputs() before any byte.
 void streamSideBySideJson(const SideBySideKind& kind, const SideBySideInputs& inputs,
-                          Random& random, std::string_view code, bool withKey,
-                          const ByteSink& write);
+                          Random& random, std::string_view code, std::string_view keyCode,
+                          bool withKey, const ByteSink& write);

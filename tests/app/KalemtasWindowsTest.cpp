@@ -351,7 +351,7 @@ TEST(KalemtasWindows, TabFollowsEveryWindowFromTopToBottom) {
     }
     EXPECT_EQ(tabOrder(s.windows.FormKalemtasAna.get()),
               "Button1Sinif, ButtonSayilar, ButtonKesir, ButtonKAlistirma, ButtonEski, "
-              "ButtonYeni, ButtonHakkinda, Tikla, ButtonKodlaAc");
+              "ButtonYeni, ButtonHakkinda, Tikla, ButtonKodlaAc, ButtonOgretmenAnahtari");
 }
 
 // Tab really walks that way: the number window opens with the focus on its first list, and

@@ -34,7 +34,8 @@ const Control buttons[] = {
     {"ButtonHakkinda", {8, 168, 97, 25}, "Hakkında"},
     {"Tikla", {112, 168, 97, 25}, "Tıkla!"},
     // Inside the framed box beside "Yan Yana!" and "Yarım Sayfa", which stands empty otherwise.
-    {"ButtonKodlaAc", {116, 120, 89, 25}, "Kodla aç"},
+    {"ButtonKodlaAc", {116, 107, 89, 25}, "Kodla aç"},
+    {"ButtonOgretmenAnahtari", {116, 133, 89, 25}, "Anahtarım"},
 };
 
 QPushButton* button(QWidget& launcher, const char* name) {
@@ -61,7 +62,7 @@ TEST(Launcher, HasItsLayout) {
     EXPECT_FALSE(launcher.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(launcher.windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    EXPECT_EQ(launcher.findChildren<QPushButton*>().size(), 9);
+    EXPECT_EQ(launcher.findChildren<QPushButton*>().size(), 10);
     for (const auto& c : buttons) {
         QPushButton* b = button(launcher, c.name);
         ASSERT_NE(b, nullptr);
@@ -83,6 +84,7 @@ TEST(Launcher, HasItsLayout) {
     EXPECT_EQ(launcher.Bevel1->geometry(), QRect(112, 104, 97, 57));
     EXPECT_EQ(launcher.Bevel1->frameShape(), QFrame::Box);
     EXPECT_TRUE(launcher.Bevel1->geometry().contains(launcher.ButtonKodlaAc->geometry()));
+    EXPECT_TRUE(launcher.Bevel1->geometry().contains(launcher.ButtonOgretmenAnahtari->geometry()));
     EXPECT_EQ(launcher.font().pixelSize(), 11);
 }
 

@@ -14,6 +14,7 @@
 #include "report/SheetFrame.h"
 #include "sheet/PaperFooter.h"
 #include "sheet/SheetCode.h"
+#include "sheet/SheetSession.h"
 #include "sidebyside/PaperMenu.h"
 #include "sidebyside/SideBySideSheetCode.h"
 #include "sidebyside/SideBySideWindow.h"
@@ -42,11 +43,27 @@
 
 namespace {
 
+KalemtasWindows windowsWithSettings(TestContext& t, const std::string& settingsFile) {
+    t.context.settingsFile = settingsFile;
+    return createKalemtasWindows(t.context);
+}
+
 struct Started {
     TestContext t;
     KalemtasWindows windows;
+    // A computer of its own, with its own settings and so its own teacher's key.
     Started() : windows(createKalemtasWindows(t.context)) {}
+    // Another run of the same teacher: the same settings file, and so the same teacher's key.
+    explicit Started(const std::string& settingsFile)
+        : windows(windowsWithSettings(t, settingsFile)) {}
 };
+
+// The key code of the sheet whose pupil's code is given.
+std::string keyCodeOf(const std::string& pupilCode) {
+    SheetCodeContent content = decodeSheetCode(pupilCode);
+    content.pupilTag.reset();
+    return encodeSheetCode(content);
+}
 
 struct ListChoice {
     const char* list;
@@ -237,8 +254,9 @@ TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
         ASSERT_EQ(code.size(), 29u) << code;
         const report::SheetPreview& looked = look(a, original);
 
-        // Another run, whose random source is elsewhere: the launcher's "Kodla aç".
-        Started b;
+        // Another run of the same teacher, whose random source is elsewhere: the launcher's
+        // "Kodla aç".
+        Started b(a.t.context.settingsFile);
         b.t.random.seed(4242);
         const std::uint64_t before = b.t.random.state();
         b.t.dialogs = ScriptedDialogs({code, "evet"});
@@ -266,7 +284,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
         EXPECT_EQ(shown(back.withCode.pages), shown(looked.withCode.pages));
         EXPECT_EQ(shown(back.withCode.keyPages), shown(looked.withCode.keyPages));
         EXPECT_EQ(footerTextOf(back.withCode.pages[0]), "Kâğıt kodu: " + code);
-        EXPECT_EQ(footerTextOf(back.withCode.keyPages[0]), "Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(back.withCode.keyPages[0]), "Kâğıt kodu: " + keyCodeOf(code));
 
         // The same from the preview's toolbar.
         ASSERT_TRUE(back.openByCode);
@@ -276,6 +294,61 @@ TEST(SheetCodeWindows, KodlaAcBringsBackTheSheetAndItsKeyInItsWindow) {
         EXPECT_EQ(shown(b.t.output.prepared[1].withCode.pages), shown(looked.withCode.pages));
         EXPECT_EQ(shown(b.t.output.prepared[1].withCode.keyPages), shown(looked.withCode.keyPages));
     }
+}
+
+// On a computer without the teacher's key (a pupil's at home), the pupil's code opens the
+// pupil's sheet, told so first, with no key to switch to, and prints the same code; the key
+// code opens both. Once the teacher's key is entered there, the pupil's code opens the key.
+TEST(SheetCodeWindows, APupilsCodeOpensItsKeyOnlyWhereTheTeachersKeyIs) {
+    SettingsFolder settings;
+    const WindowCase& c = windowCases[0];
+    Started teacher;
+    WorksheetFrame* frame = frameOf(teacher, c);
+    choose(frame, c.choices);
+    prepare(teacher, frame, c);
+    const std::string code = frame->sheetCode();
+    const report::SheetPreview looked = look(teacher, frame);
+    ASSERT_FALSE(looked.withCode.keyPages.empty());
+    // The teacher reads the key off "Anahtarım" (Cancel keeps it).
+    teacher.t.dialogs = ScriptedDialogs();
+    teacher.windows.FormKalemtasAna->ButtonOgretmenAnahtari->click();
+    ASSERT_EQ(teacher.t.dialogs.questions.size(), 1u);
+    const std::string key = teacher.t.dialogs.questions[0].defaultText;
+    ASSERT_EQ(key.size(), 19u) << key;
+
+    Started home;
+    home.t.dialogs = ScriptedDialogs({code, "evet"});
+    home.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    ASSERT_EQ(home.t.dialogs.questions.size(), 2u);
+    EXPECT_NE(home.t.dialogs.questions[1].prompt.find(pupilCodeNote), std::string::npos);
+    ASSERT_EQ(home.t.output.prepared.size(), 1u);
+    EXPECT_EQ(shown(home.t.output.prepared[0].withCode.pages), shown(looked.withCode.pages));
+    EXPECT_TRUE(home.t.output.prepared[0].withCode.keyPages.empty());
+    WorksheetFrame* reopened = frameOf(home, c);
+    EXPECT_EQ(reopened->sheetCode(), code);
+    reopened->lookButton->click();
+    EXPECT_TRUE(home.t.output.prepared.back().withCode.keyPages.empty());
+
+    home.t.dialogs = ScriptedDialogs({keyCodeOf(code), "evet"});
+    home.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    EXPECT_EQ(home.t.dialogs.questions[1].prompt.find(pupilCodeNote), std::string::npos);
+    EXPECT_EQ(shown(home.t.output.prepared.back().withCode.keyPages),
+              shown(looked.withCode.keyPages));
+
+    // The teacher enters the key on another computer of their own.
+    Started laptop;
+    laptop.t.dialogs = ScriptedDialogs({key, "evet"});
+    laptop.windows.FormKalemtasAna->ButtonOgretmenAnahtari->click();
+    laptop.t.dialogs = ScriptedDialogs({code, "evet"});
+    laptop.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    ASSERT_FALSE(laptop.t.output.prepared.empty());
+    EXPECT_EQ(shown(laptop.t.output.prepared.back().withCode.keyPages),
+              shown(looked.withCode.keyPages));
+    // It is kept in that computer's settings: the next run there has it.
+    Started laptopAgain(laptop.t.context.settingsFile);
+    laptopAgain.t.dialogs = ScriptedDialogs();
+    laptopAgain.windows.FormKalemtasAna->ButtonOgretmenAnahtari->click();
+    EXPECT_EQ(laptopAgain.t.dialogs.questions.at(0).defaultText, key);
 }
 
 // The caption timer may draw from the one source while a question box is open; the code
@@ -306,7 +379,7 @@ TEST(SheetCodeWindows, ADrawWhileAQuestionIsOpenDoesNotReachTheSheet) {
     frame->lookButton->click();
     const std::vector<report::Report> printed = t.output.prepared.back().withCode.pages;
 
-    Started b;
+    Started b(context.settingsFile);
     b.t.dialogs = ScriptedDialogs({frame->sheetCode(), "evet"});
     b.windows.FormKalemtasAna->ButtonKodlaAc->click();
     ASSERT_EQ(b.t.output.prepared.size(), 1u);
@@ -408,7 +481,7 @@ TEST(SheetCodeWindows, AClassSetIsTheNextSheetsInDrawOrderThenTheirKeys) {
             const std::string number = classSetNumber(i + 1, n);
             EXPECT_EQ(number, "Kâğıt " + std::to_string(i + 1) + "/" + std::to_string(n));
             EXPECT_EQ(footerTextOf(sheet), number + " · Kâğıt kodu: " + code);
-            EXPECT_EQ(footerTextOf(key), number + " · Kâğıt kodu: " + code);
+            EXPECT_EQ(footerTextOf(key), number + " · Kâğıt kodu: " + keyCodeOf(code));
             EXPECT_EQ(footerTextOf(set.withoutCode->pages[static_cast<std::size_t>(i)]), number);
             EXPECT_FALSE(isKeyPage(sheet));
             EXPECT_TRUE(isKeyPage(key));
@@ -650,13 +723,13 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
         const report::SheetPreview looked = a.t.output.prepared.back();
         ASSERT_EQ(looked.withCode.keyPages.size(), looked.withCode.pages.size());
         EXPECT_EQ(footerTextOf(looked.withCode.pages[0]), "Kâğıt kodu: " + code);
-        EXPECT_EQ(footerTextOf(looked.withCode.keyPages[0]), "Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(looked.withCode.keyPages[0]), "Kâğıt kodu: " + keyCodeOf(code));
         ASSERT_TRUE(looked.withoutCode);
         EXPECT_EQ(footerTextOf(looked.withoutCode->pages[0]), "");
         EXPECT_TRUE(looked.prepareClassSet && looked.openByCode);
 
         InFolder second;
-        Started b;
+        Started b(a.t.context.settingsFile);
         b.t.random.seed(4242);
         const std::uint64_t before = b.t.random.state();
         b.t.dialogs = ScriptedDialogs({code, "evet"});
@@ -675,7 +748,7 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
         const report::SheetPreview& back = b.t.output.prepared[0];
         EXPECT_EQ(shown(back.withCode.pages), shown(looked.withCode.pages));
         EXPECT_EQ(shown(back.withCode.keyPages), shown(looked.withCode.keyPages));
-        EXPECT_EQ(footerTextOf(back.withCode.keyPages[0]), "Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(back.withCode.keyPages[0]), "Kâğıt kodu: " + keyCodeOf(code));
         EXPECT_TRUE(second.files().isEmpty());
         EXPECT_TRUE(b.t.opened.empty());
         EXPECT_TRUE(reopened->paperMenu->printItem->isEnabled());
@@ -686,6 +759,39 @@ TEST(SheetCodeWindows, KodlaAcBringsBackASideBySideSheetWithoutWritingItsFile) {
         EXPECT_EQ(restarted.Edit1->text().toStdString(), c.inputs.count);
         EXPECT_EQ(currentText(restarted.ComboBox1), c.inputs.list1);
     }
+}
+
+// A side-by-side pupil's code on a computer without the teacher's key: the sheet in the paper
+// menu's preview, no key in it and none behind "Cevap anahtarı".
+TEST(SheetCodeWindows, ASideBySidePupilsCodeOpensNoKeyWithoutTheTeachersKey) {
+    SettingsFolder settings;
+    const SideBySideCase& c = sideBySideCases[0];
+    InFolder first;
+    Started teacher;
+    TFormKalemtasEski* original = sideBySideOf(teacher);
+    prepareSideBySide(original, c);
+    const std::string code = original->paperMenu->sheetCode();
+    original->paperMenu->previewItem->trigger();
+    const report::SheetPreview looked = teacher.t.output.prepared.back();
+
+    InFolder second;
+    Started home;
+    // A side-by-side code's tag has room for about fifty values only, so one key in fifty
+    // opens it by chance: the pupil's key here is one that does not.
+    TeacherKey pupils = TeacherKey::made();
+    while (opensKey(decodeSheetCode(code), pupils)) {
+        pupils = TeacherKey::made();
+    }
+    SheetSession::useTeacherKey(pupils);
+    home.t.dialogs = ScriptedDialogs({code, "evet"});
+    home.windows.FormKalemtasAna->ButtonKodlaAc->click();
+    TFormKalemtasEski* reopened = sideBySideOf(home);
+    ASSERT_EQ(home.t.output.prepared.size(), 1u);
+    EXPECT_EQ(shown(home.t.output.prepared[0].withCode.pages), shown(looked.withCode.pages));
+    EXPECT_TRUE(home.t.output.prepared[0].withCode.keyPages.empty());
+    EXPECT_EQ(reopened->paperMenu->sheetCode(), code);
+    EXPECT_FALSE(reopened->paperMenu->keyItem->isEnabled());
+    EXPECT_TRUE(reopened->paperMenu->printItem->isEnabled());
 }
 
 // "Hayır" at the confirmation opens nothing: from the launcher, from a preview and from the
@@ -760,7 +866,8 @@ TEST(SheetCodeWindows, ASideBySideClassSetIsTheNextSheetsThenTheirKeys) {
     for (int i = 0; i < n; ++i) {
         const std::uint64_t state = model.state();
         const std::vector<std::string> lines = prepareSideBySideLines(kind, c.inputs, model);
-        const std::string code = encodeSheetCode(sideBySideSheetCode(c.kind, c.inputs, state));
+        const SheetCodeContent content = sideBySideSheetCode(c.kind, c.inputs, state);
+        const std::string code = encodePupilCode(content, SheetSession::teacherKeyInUse());
         codes.push_back(code);
         const report::Report& sheet = set.withCode.pages[static_cast<std::size_t>(i)];
         const report::Report& key = set.withCode.pages[static_cast<std::size_t>(n + i)];
@@ -772,7 +879,7 @@ TEST(SheetCodeWindows, ASideBySideClassSetIsTheNextSheetsThenTheirKeys) {
         EXPECT_EQ(pageLines({key}), keys);
         const std::string number = classSetNumber(i + 1, n);
         EXPECT_EQ(footerTextOf(sheet), number + " · Kâğıt kodu: " + code);
-        EXPECT_EQ(footerTextOf(key), number + " · Kâğıt kodu: " + code);
+        EXPECT_EQ(footerTextOf(key), number + " · Kâğıt kodu: " + encodeSheetCode(content));
         EXPECT_EQ(footerTextOf(set.withoutCode->pages[static_cast<std::size_t>(i)]), number);
         EXPECT_FALSE(isKeyPage(sheet));
         EXPECT_TRUE(isKeyPage(key));

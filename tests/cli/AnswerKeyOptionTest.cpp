@@ -11,6 +11,7 @@
 #include "numbers/NumberKey.h"
 #include "numbers/NumberPageLayout.h"
 #include "numbers/NumberSheet.h"
+#include "sheet/SheetCode.h"
 #include "support/SheetRun.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,15 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-// The sheet's JSON line as it is without the key, the key's members added at its end.
+// The sheet's JSON line as it is without the key, its code last, then the key code of the same
+// sheet and the key's members added at its end.
 std::string withKey(const std::string& bareLine, const std::string& keyMembers) {
+    const std::string codeName = "\"code\":\"";
+    const std::size_t at = bareLine.rfind(codeName);
+    SheetCodeContent content = decodeSheetCode(bareLine.substr(at + codeName.size(), 29));
+    content.pupilTag.reset();
     std::string line = bareLine.substr(0, bareLine.size() - 1);
-    line += ",";
+    line += ",\"keyCode\":\"" + encodeSheetCode(content) + "\",";
     line += keyMembers;
     line += "}";
     return line;
@@ -330,7 +336,9 @@ TEST(AnswerKeyOption, SideBySideKeysFollowTheirLines) {
     ASSERT_EQ(json.status, 0) << json.err;
     const std::string keys = json.out.substr(json.out.find("\"keyLines\":["));
     const SheetRun lines = with({});
-    EXPECT_EQ(json.out.substr(0, json.out.find(",\"keyLines\"")) + "}\n", lines.out);
+    // The lines and their code, then the key code and the key lines.
+    EXPECT_EQ(json.out.substr(0, json.out.find(",\"keyCode\"")) + "}\n", lines.out);
+    EXPECT_LT(json.out.find(",\"keyCode\""), json.out.find(",\"keyLines\""));
     const SheetRun text = with({"--anahtar", "--format", "text", "--kodlama", "utf-8"});
     ASSERT_EQ(text.status, 0) << text.err;
     std::size_t count = 0;

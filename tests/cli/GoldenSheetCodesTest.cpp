@@ -10,11 +10,12 @@
 
 namespace {
 
-// The JSON without its "code" entry, which is the code as this release prints it.
+// The JSON without its "code" and "keyCode" entries, the codes as this release prints them.
 std::string withoutCode(std::string json) {
-    const std::string field = ",\"code\":\"";
-    if (const std::size_t at = json.find(field); at != std::string::npos) {
-        json.erase(at, json.find('"', at + field.size()) + 1 - at);
+    for (const std::string& field : {std::string(",\"code\":\""), std::string(",\"keyCode\":\"")}) {
+        if (const std::size_t at = json.find(field); at != std::string::npos) {
+            json.erase(at, json.find('"', at + field.size()) + 1 - at);
+        }
     }
     return json;
 }

@@ -16,9 +16,13 @@
 #include "sidebyside/SideBySideKinds.h"
 #include "sidebyside/SideBySideSheetCode.h"
 #include "support/SheetRun.h"
+#include "support/TeacherKeyEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -151,6 +155,8 @@ std::uint64_t stateAfterSeed(std::uint32_t seed) {
 // holds what was asked for, and --kod brings back the same sheet and key, entry by entry, in
 // JSON and on the PDF's pages.
 TEST(SheetCodeOption, TheCodeOfEverySheetBringsBackTheSameSheetAndKey) {
+    // The teacher who printed the sheets: the pupils' codes open their keys.
+    const TeacherKeyEnvironment teacher(TeacherKey::made());
     std::mt19937_64 engine(15);
     for (const SheetWindow window : printableWindows) {
         for (int round = 0; round < 60; ++round) {
@@ -165,7 +171,10 @@ TEST(SheetCodeOption, TheCodeOfEverySheetBringsBackTheSameSheetAndKey) {
             ASSERT_EQ(sheet.status, 0) << sheet.err;
             const std::string code = codeOf(sheet.out);
             ASSERT_EQ(code.size(), 29u) << sheet.out;
-            EXPECT_EQ(decodeSheetCode(code), content);
+            SheetCodeContent decoded = decodeSheetCode(code);
+            EXPECT_TRUE(decoded.pupilTag);
+            decoded.pupilTag.reset();
+            EXPECT_EQ(decoded, content);
 
             const SheetRun again =
                 runKalemtasSheet(with({"--kod", code}, with(header, {"--anahtar"})));
@@ -185,6 +194,7 @@ TEST(SheetCodeOption, TheCodeOfEverySheetBringsBackTheSameSheetAndKey) {
 
 // Answers out of their ranges reach the code after their fallbacks, and so the same sheet.
 TEST(SheetCodeOption, AnswersAfterTheirFallbacksBringBackTheSameSheet) {
+    const TeacherKeyEnvironment teacher(TeacherKey::made());
     const std::vector<std::vector<std::string>> cases = {
         {"tam-sayfa", "--islem", "Bölme", "--ozellik", "Temel bölme (2-3. sınıf)", "--cevap", "0",
          "--cevap", "99", "--cevap", "hayır"},
@@ -341,6 +351,7 @@ TEST(SheetCodeOption, RefusesWhatTheCodeAlreadyHolds) {
 // the code in the JSON brings back through --kod the same lines and key lines, and the same
 // pages, each of which carries that code.
 TEST(SheetCodeOption, TheCodeOfASideBySideSheetBringsBackItsLinesKeysAndPages) {
+    const TeacherKeyEnvironment teacher(TeacherKey::made());
     const std::uint32_t seeds[] = {3, 77, 4242};
     const char* counts[] = {"17", "1", "60"};
     int brought = 0;
@@ -369,7 +380,10 @@ TEST(SheetCodeOption, TheCodeOfASideBySideSheetBringsBackItsLinesKeysAndPages) {
             ASSERT_EQ(sheet.status, 0) << sheet.err;
             const std::string code = codeOf(sheet.out);
             ASSERT_EQ(code.size(), 29u) << sheet.out;
-            EXPECT_EQ(decodeSheetCode(code), content);
+            SheetCodeContent decoded = decodeSheetCode(code);
+            EXPECT_TRUE(decoded.pupilTag);
+            decoded.pupilTag.reset();
+            EXPECT_EQ(decoded, content);
             EXPECT_LT(sheet.out.find("\"lines\""), sheet.out.find("\"code\""));
             EXPECT_LT(sheet.out.find("\"code\""), sheet.out.find("\"keyLines\""));
 
@@ -386,12 +400,12 @@ TEST(SheetCodeOption, TheCodeOfASideBySideSheetBringsBackItsLinesKeysAndPages) {
             ASSERT_EQ(pagesAgain.status, 0) << pagesAgain.err;
             ASSERT_FALSE(pages.pdfPages.empty());
             EXPECT_EQ(pageContents(pagesAgain.pdfPages), pageContents(pages.pdfPages));
-            std::string shown = "Kâğıt kodu: ";
-            shown += code;
-            for (const report::Report& page : pages.pdfPages) {
-                ASSERT_TRUE(page.has(frame_cells::SheetCode));
-                EXPECT_EQ(page.cell(frame_cells::SheetCode).text(), shown);
-            }
+            // The sheet's page shows the pupil's code, its key's the key code of the sheet.
+            const std::string prefix = "Kâğıt kodu: ";
+            EXPECT_EQ(pages.pdfPages.front().cell(frame_cells::SheetCode).text(), prefix + code);
+            const std::string keyShown = pages.pdfPages.back().cell(frame_cells::SheetCode).text();
+            ASSERT_TRUE(keyShown.starts_with(prefix));
+            EXPECT_EQ(keyShown.substr(prefix.size()), encodeSheetCode(content));
             ++brought;
         }
     }
@@ -417,6 +431,7 @@ TEST(SheetCodeOption, ASideBySideSheetPastTheCodesCountHasNoCode) {
 // A list of words left without an item prepares a sheet like any other, and its code brings
 // it back with the list left empty.
 TEST(SheetCodeOption, ASideBySideSheetWithAListLeftEmptyGetsItsCode) {
+    const TeacherKeyEnvironment teacher(TeacherKey::made());
     for (const char* kind : {"601", "602"}) {
         const std::vector<std::string> options = {"yan-yana", "--tur",  kind, "--sayi",
                                                   "8",        "--seed", "1",  "--anahtar"};
@@ -471,8 +486,8 @@ TEST(SheetCodeOption, WithoutCodesThePagesAreThoseWithTheCodeCellLeftOut) {
     }
 }
 
-// The class set: N sheets, then their N keys; sheet k and key k show sheet k's code, the one
-// its JSON object carries.
+// The class set: N sheets, then their N keys; sheet k shows the pupil's code that its JSON
+// object carries, key k the key code of the same sheet.
 TEST(SheetCodeOption, AClassSetShowsEachSheetsCodeOnItsSheetAndOnItsKey) {
     const std::vector<std::vector<std::string>> cases = {
         {"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama", "--cevap", "3"},
@@ -494,13 +509,83 @@ TEST(SheetCodeOption, AClassSetShowsEachSheetsCodeOnItsSheetAndOnItsKey) {
         ASSERT_EQ(objects.size(), std::size_t{sheets});
         ASSERT_EQ(pdf.pdfPages.size(), std::size_t{2 * sheets});
         for (int k = 0; k < sheets; ++k) {
-            std::string shown = "Kâğıt kodu: ";
-            shown += codeOf(objects[std::size_t(k)]);
-            EXPECT_EQ(pdf.pdfPages[std::size_t(k)].cell(frame_cells::SheetCode).text(), shown);
+            const std::string code = codeOf(objects[std::size_t(k)]);
+            SheetCodeContent content = decodeSheetCode(code);
+            content.pupilTag.reset();
+            EXPECT_EQ(pdf.pdfPages[std::size_t(k)].cell(frame_cells::SheetCode).text(),
+                      "Kâğıt kodu: " + code);
             EXPECT_EQ(pdf.pdfPages[std::size_t(sheets + k)].cell(frame_cells::SheetCode).text(),
-                      shown);
+                      "Kâğıt kodu: " + encodeSheetCode(content));
         }
     }
+}
+
+// A pupil's code opens the pupil's sheet anywhere, printed with the same code; its key only
+// under the teacher's key that printed it. The key code opens both anywhere.
+TEST(SheetCodeOption, APupilsCodeOpensItsKeyOnlyUnderTheTeachersKey) {
+    const TeacherKey teachers = TeacherKey::made();
+    const std::vector<std::string> options = {"tam-sayfa", "--islem",         "Toplama",
+                                              "--ozellik", "Eldesiz Toplama", "--cevap",
+                                              "3",         "--seed",          "5"};
+    SheetRun sheet;
+    {
+        const TeacherKeyEnvironment teacher(teachers);
+        sheet = runKalemtasSheet(with(options, {"--anahtar"}));
+    }
+    ASSERT_EQ(sheet.status, 0) << sheet.err;
+    const std::string code = codeOf(sheet.out);
+    SheetCodeContent content = decodeSheetCode(code);
+    content.pupilTag.reset();
+    const std::string keyCode = encodeSheetCode(content);
+    // Beside the key, the JSON carries the key code the key pages print.
+    EXPECT_NE(sheet.out.find(",\"keyCode\":\"" + keyCode + "\""), std::string::npos);
+
+    // At home: no teacher's key, or the pupil's own (one of the nearly all that do not match
+    // the tag by chance).
+    TeacherKey pupilsKey = TeacherKey::made();
+    while (opensKey(decodeSheetCode(code), pupilsKey)) {
+        pupilsKey = TeacherKey::made();
+    }
+    const std::optional<TeacherKey> others[] = {std::nullopt, pupilsKey};
+    for (const std::optional<TeacherKey>& other : others) {
+        std::optional<TeacherKeyEnvironment> environment;
+        if (other) {
+            environment.emplace(*other);
+        }
+        const SheetRun keyed = runKalemtasSheet({"--kod", code, "--anahtar"});
+        EXPECT_EQ(keyed.status, 2);
+        EXPECT_EQ(keyed.out, "");
+        EXPECT_EQ(std::count(keyed.err.begin(), keyed.err.end(), '\n'), 1) << keyed.err;
+        EXPECT_NE(keyed.err.find("KALEMTAS_OGRETMEN_ANAHTARI"), std::string::npos) << keyed.err;
+
+        const SheetRun pupils = runKalemtasSheet({"--kod", code});
+        ASSERT_EQ(pupils.status, 0) << pupils.err;
+        EXPECT_EQ(codeOf(pupils.out), code); // printed again with its own tag
+        EXPECT_EQ(pupils.out.find("\"key\""), std::string::npos);
+
+        const SheetRun fromKeyCode = runKalemtasSheet({"--kod", keyCode, "--anahtar"});
+        ASSERT_EQ(fromKeyCode.status, 0) << fromKeyCode.err;
+        EXPECT_EQ(fromKeyCode.out.substr(fromKeyCode.out.find("\"key\"")),
+                  sheet.out.substr(sheet.out.find("\"key\"")));
+    }
+    const TeacherKeyEnvironment teacher(teachers);
+    const SheetRun again = runKalemtasSheet({"--kod", code, "--anahtar"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, sheet.out);
+}
+
+// A teacher's key mistyped in the environment is told, not taken for none.
+TEST(SheetCodeOption, AMistypedTeacherKeyIsRefused) {
+    std::string typed = TeacherKey::made().text();
+    typed[0] = typed[0] == 'A' ? 'B' : 'A';
+    ::setenv("KALEMTAS_OGRETMEN_ANAHTARI", typed.c_str(), 1);
+    const SheetRun run = runKalemtasSheet(
+        {"tam-sayfa", "--islem", "Toplama", "--ozellik", "Eldesiz Toplama", "--cevap", "3"});
+    ::unsetenv("KALEMTAS_OGRETMEN_ANAHTARI");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kalemtas-sheet: KALEMTAS_OGRETMEN_ANAHTARI: Öğretmen anahtarı yanlış "
+                       "yazılmış: denetim karakterleri tutmuyor.\n");
 }
 
 } // namespace

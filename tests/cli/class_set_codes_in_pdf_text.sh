@@ -14,17 +14,23 @@ set -- sayi-alistirmalari --islem "Sayı Okuma" --basamak 6 --seed 12 --sheets 3
 "$sheet" "$@" --anahtar --format pdf --output "$work/set.pdf" || fail "the PDF run failed"
 pages=$(pdfinfo "$work/set.pdf" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 6 ] || fail "the class set has $pages pages, not 6"
+# Sheet k shows its pupil's code; key k the key code of the same sheet, which --kod opens
+# with its key, printing the sheet with the same pupil's code.
 k=1
 for code in $(sed 's/.*"code":"\([^"]*\)".*/\1/' "$work/sheets.json"); do
-    for page in $k $((k + 3)); do
-        pdftotext -f $page -l $page "$work/set.pdf" - | grep -q "Kâğıt kodu: $code" ||
-            fail "page $page does not show sheet $k's code $code"
-    done
+    pdftotext -f $k -l $k "$work/set.pdf" - | grep -q "Kâğıt kodu: $code" ||
+        fail "page $k does not show sheet $k's code $code"
+    key=$(pdftotext -f $((k + 3)) -l $((k + 3)) "$work/set.pdf" - |
+        sed -n 's/.*Kâğıt kodu: \([2-9A-Z]\{4\}\(-[2-9A-Z]\{4\}\)\{5\}\).*/\1/p' | head -n 1)
+    [ -n "$key" ] || fail "page $((k + 3)) shows no code"
+    [ "$key" != "$code" ] || fail "page $((k + 3)) shows the pupil's code"
+    "$sheet" --kod "$key" --anahtar | grep -q "\"code\":\"$code\"" ||
+        fail "the key code of page $((k + 3)) does not open sheet $k"
     k=$((k + 1))
 done
 [ $k = 4 ] || fail "the JSON has $((k - 1)) codes, not 3"
 
-"$sheet" --kod "$code" --format pdf --output "$work/again.pdf" --anahtar || fail "--kod failed"
+"$sheet" --kod "$code" --format pdf --output "$work/again.pdf" || fail "--kod failed"
 pdftotext "$work/again.pdf" - | grep -q "Kâğıt kodu: $code" || fail "--kod lost the code"
 
 "$sheet" --kod "${code%?}" --format pdf --output "$work/junk.pdf" 2>/dev/null

@@ -31,7 +31,8 @@ TEST(WindowRegistry, EachRowOpensACodeAsTheSheetThatCarriesIt) {
         for (int i = 0; i < 25; ++i) {
             const SheetCodeContent content = randomContent(window, engine);
             const PreparedSheet sheet = windowEntry(window).openCode(content, header);
-            EXPECT_EQ(sheet.code, encodeSheetCode(content));
+            EXPECT_EQ(sheet.keyCode, encodeSheetCode(content));
+            EXPECT_EQ(sheet.code, encodePupilCode(content, std::nullopt));
             EXPECT_EQ(sheet.pages.empty(), sheet.keyPages.empty());
         }
     }

@@ -48,14 +48,19 @@ TEST(SheetSession, RecordsTheRepliesAndGivesTheCodeOfTheStateBefore) {
     ASSERT_TRUE(s.session.prepared());
     EXPECT_EQ(s.session.replies(), Replies{"2"});
     EXPECT_EQ(s.session.answers(), UsedAnswers{2});
-    const SheetCodeContent content = decodeSheetCode(s.session.code());
+    SheetCodeContent content = decodeSheetCode(s.session.code());
+    EXPECT_TRUE(content.pupilTag);
+    content.pupilTag.reset();
     EXPECT_EQ(content.randomState, before);
     EXPECT_EQ(content.window, SheetWindow::HalfPageColumn);
     EXPECT_EQ(s.sheet.columnTemplate().cell("QRLabel53").text(), "Hazırlayan: Ayşe");
-    // Only the coded pages carry the code, in the footer note.
+    EXPECT_EQ(decodeSheetCode(s.session.keyCode()), content);
+    // Only the coded pages carry the codes, in the footer note: the pupil's code on the sheet,
+    // the key code on the key.
     EXPECT_EQ(footerTextOf(s.session.pages().at(0)), "");
     EXPECT_EQ(footerTextOf(s.session.codedPages().at(0)), paperFooterText("", s.session.code()));
-    EXPECT_EQ(footerTextOf(s.session.codedKeyPages().at(0)), paperFooterText("", s.session.code()));
+    EXPECT_EQ(footerTextOf(s.session.codedKeyPages().at(0)),
+              paperFooterText("", s.session.keyCode()));
 }
 
 // The code holds the answer the sheet drew with, after its fallback, not the text typed.
@@ -108,6 +113,7 @@ TEST(SheetSession, AClassSetIsTheNextSheetsInDrawOrder) {
         EXPECT_EQ(paperText(sheet.pages), paperText(oneByOne.session.pages()));
         EXPECT_EQ(paperText(sheet.keyPages), paperText(oneByOne.session.keyPages()));
         EXPECT_EQ(sheet.code, oneByOne.session.code());
+        EXPECT_EQ(sheet.keyCode, oneByOne.session.keyCode());
     }
     EXPECT_EQ(random.state(), same.state());
     EXPECT_EQ(paperText(s.session.pages()), own);
@@ -157,7 +163,7 @@ TEST(SheetSession, AClassListPutsEachPupilOnItsSheetAndItsKey) {
     }
 }
 
-TEST(SheetSession, ACodeOpensTheSameSheetAndKeyWithTheSameCode) {
+TEST(SheetSession, AKeyCodeOpensTheSameSheetAndKeyWithTheSameCodes) {
     ColumnSession original;
     Random random;
     random.seed(9);
@@ -166,10 +172,12 @@ TEST(SheetSession, ACodeOpensTheSameSheetAndKeyWithTheSameCode) {
 
     ColumnSession opened;
     opened.chosen = {}; // the code's selection, not the window's, is prepared
-    opened.session.openCode(decodeSheetCode(original.session.code()), header);
+    opened.session.openCode(decodeSheetCode(original.session.keyCode()), header);
+    EXPECT_TRUE(opened.session.keyOpen());
     EXPECT_EQ(paperText(opened.session.pages()), paperText(original.session.pages()));
     EXPECT_EQ(paperText(opened.session.keyPages()), paperText(original.session.keyPages()));
     EXPECT_EQ(opened.session.code(), original.session.code());
+    EXPECT_EQ(opened.session.keyCode(), original.session.keyCode());
     EXPECT_EQ(opened.session.replies(), Replies{"4"});
 }
 

@@ -47,7 +47,8 @@ TEST(SideBySideCommand, FormatsGiveTheLinesAndTheFileBytes) {
     seeded.seed(21);
     std::string withCode = expected;
     withCode += ",\"code\":\"";
-    withCode += encodeSheetCode(sideBySideSheetCode(401, {"4", "6", "3", true}, seeded.state()));
+    withCode += encodePupilCode(sideBySideSheetCode(401, {"4", "6", "3", true}, seeded.state()),
+                                std::nullopt);
     withCode += "\"}\n";
     EXPECT_EQ(json.out, withCode);
     // Without codes, the object of before codes, byte for byte.

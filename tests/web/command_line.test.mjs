@@ -103,8 +103,12 @@ const cases = [
     {name: 'help', words: ['--help']},
 ];
 
+// The page knows no teacher's key, so the program runs without one too.
+const programEnvironment = {...process.env};
+delete programEnvironment.KALEMTAS_OGRETMEN_ANAHTARI;
+
 function runProgram(words) {
-    const run = spawnSync(sheetProgram, words, {timeout: 30000});
+    const run = spawnSync(sheetProgram, words, {timeout: 30000, env: programEnvironment});
     assert.equal(run.error, undefined, `kalemtas-sheet ${words.join(' ')}: ${run.error}`);
     return {exitStatus: run.status, stdout: run.stdout, stderr: run.stderr};
 }
@@ -189,12 +193,21 @@ for (const {name, words} of cases) {
     });
 }
 
-test('kalemtas.run as kalemtas-sheet: a code opens the same sheet and key', bounded, async () => {
-    const {code} = JSON.parse(runProgram(fullPageAddition).stdout.toString('utf8'));
-    assert.match(code, /^[0-9A-Z]{4}(-[0-9A-Z]{4}){5}$/);
-    const sheet = await assertSameAsProgram(['--kod', code, '--anahtar', ...date]);
+test('kalemtas.run as kalemtas-sheet: a key code opens the same sheet and key', bounded, async () => {
+    const {keyCode} = JSON.parse(
+        runProgram([...fullPageAddition, '--anahtar']).stdout.toString('utf8'));
+    assert.match(keyCode, /^[0-9A-Z]{4}(-[0-9A-Z]{4}){5}$/);
+    const sheet = await assertSameAsProgram(['--kod', keyCode, '--anahtar', ...date]);
     assert.equal(sheet.exitStatus, 0);
 });
+
+test('kalemtas.run as kalemtas-sheet: a pupil\'s code opens the sheet, not its key', bounded,
+    async () => {
+        const {code} = JSON.parse(runProgram(fullPageAddition).stdout.toString('utf8'));
+        assert.equal((await assertSameAsProgram(['--kod', code, ...date])).exitStatus, 0);
+        assert.equal(
+            (await assertSameAsProgram(['--kod', code, '--anahtar', ...date])).exitStatus, 2);
+    });
 
 test('the window list is the program\'s', bounded, async () => {
     const names = await page.evaluate(() => window.kalemtas.windows().map((w) => w.name));
