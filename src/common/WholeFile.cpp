@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::size_t bufferLimit = 1 << 16;
 constexpr const char* cannotTakeBack = "Yazılmış olan kısım geri alınamaz.";
 
 // Where a failed operation stood: the reason for the same error differs between the file
@@ -284,29 +283,6 @@ void WholeFile::closeAll() {
         targetDescriptor_ = -1;
     }
     temporary_file::remove(temporary_);
-}
-
-void WholeFile::write(std::string_view bytes) {
-    buffer_ += bytes;
-    if (buffer_.size() >= bufferLimit) {
-        flush();
-    }
-}
-
-void WholeFile::flush() {
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t written = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(written);
-        written_ += static_cast<std::size_t>(written);
-    }
-    buffer_.clear();
 }
 
 void WholeFile::commit() {

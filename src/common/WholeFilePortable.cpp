@@ -3,6 +3,9 @@
 // which leaves WholeFile.cpp out, has them too.
 #include "common/WholeFile.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 bool namesStandardOutput(std::string_view path) {
     return path == "-" || path == "/dev/stdout";
 }
@@ -19,6 +22,35 @@ KalemtasError fileWriteError(const std::string& path, const std::string& reason,
         message += note;
     }
     return KalemtasError(message);
+}
+
+namespace {
+// Bytes gathered before they are handed to the system.
+constexpr std::size_t bufferLimit = 1 << 16;
+} // namespace
+
+// Writing is buffered the same way whatever the descriptor is.
+void WholeFile::write(std::string_view bytes) {
+    buffer_ += bytes;
+    if (buffer_.size() >= bufferLimit) {
+        flush();
+    }
+}
+
+void WholeFile::flush() {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t written = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(written);
+        written_ += static_cast<std::size_t>(written);
+    }
+    buffer_.clear();
 }
 
 void writeWholeFile(const std::string& path, std::string_view bytes) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::size_t bufferLimit = 1 << 16;
 constexpr const char* cannotTakeBack = "Yazılmış olan kısım geri alınamaz.";
 
 std::string reasonText(int error) {
@@ -73,29 +72,6 @@ void WholeFile::closeAll() {
         ::close(descriptor_);
         descriptor_ = -1;
     }
-}
-
-void WholeFile::write(std::string_view bytes) {
-    buffer_ += bytes;
-    if (buffer_.size() >= bufferLimit) {
-        flush();
-    }
-}
-
-void WholeFile::flush() {
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t written = ::write(descriptor_, buffer_.data() + done, buffer_.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(written);
-        written_ += static_cast<std::size_t>(written);
-    }
-    buffer_.clear();
 }
 
 void WholeFile::commit() {
