@@ -50,7 +50,7 @@ TEST(ClassList, ReadsTheNamesOfEveryKindOfList) {
          std::string("\xFF\xFE"
                      "A\0y\0\x5F\x01"
                      "e\0\r\0\n\0C\0a\0n\0",
-                     22),
+                     20),
          {"Ayşe", "Can"}},
         {"a heading Adı Soyadı",
          "Sıra;Okul No;Adı Soyadı;Cinsiyeti\n1;512;Ayşe Yılmaz;Kız\n"
