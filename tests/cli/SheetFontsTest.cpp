@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -144,9 +145,12 @@ class SheetFonts : public ::testing::TestWithParam<SheetCase> {
 protected:
     void SetUp() override {
         // One folder per test and process: ctest runs the two tests of a case side by side.
+        // A parametrised test's name holds a "/", which would make a folder inside a folder
+        // that TearDown never removes.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
         folder_ = std::filesystem::temp_directory_path() /
-                  ("kalemtas-fonts-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                  ("kalemtas-fonts-" + std::to_string(::getpid()) + "-" + test + "-" +
                    std::string(GetParam().name));
         std::filesystem::create_directories(folder_);
     }
