@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* cannotTakeBack = "Yazılmış olan kısım geri alınamaz.";
-
 // Where a failed operation stood: the reason for the same error differs between the file
 // itself and the folder that holds it.
 enum class Place { File, Folder };
@@ -266,13 +264,6 @@ void WholeFile::openInPlace() {
     inPlace_ = true;
 }
 
-WholeFile::WholeFile(StandardOutput output)
-    : descriptor_(output.descriptor), through_(true), standardOutput_(true) {}
-
-WholeFile::~WholeFile() {
-    closeAll();
-}
-
 void WholeFile::closeAll() {
     if (descriptor_ >= 0) {
         ::close(descriptor_);
@@ -378,33 +369,4 @@ void WholeFile::fail(int error) {
     // The kernel's files refuse what they do not take with whatever error they choose.
     throwError(kernelFile_ ? "bu dosya yazılmaya kapalı"
                            : reasonText(error, through_ ? Place::File : Place::Folder));
-}
-
-void WholeFile::abandon(const std::string& message) {
-    closeAll();
-    std::string text = message;
-    if (through_ && written_ > 0) {
-        text += " ";
-        text += cannotTakeBack;
-    }
-    throw KalemtasError(text);
-}
-
-void WholeFile::throwError(const std::string& reason) const {
-    std::string note = through_ && written_ > 0 ? cannotTakeBack : "";
-    if (!note_.empty()) {
-        note += note.empty() ? "" : " ";
-        note += note_;
-    }
-    if (standardOutput_) {
-        std::string message = "standart çıktıya yazılamadı: ";
-        message += reason;
-        message += ".";
-        if (!note.empty()) {
-            message += " ";
-            message += note;
-        }
-        throw KalemtasError(message);
-    }
-    throw fileWriteError(path_, reason, note);
 }

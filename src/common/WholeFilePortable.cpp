@@ -27,7 +27,15 @@ KalemtasError fileWriteError(const std::string& path, const std::string& reason,
 namespace {
 // Bytes gathered before they are handed to the system.
 constexpr std::size_t bufferLimit = 1 << 16;
+constexpr const char* cannotTakeBack = "Yazılmış olan kısım geri alınamaz.";
 } // namespace
+
+WholeFile::WholeFile(StandardOutput output)
+    : descriptor_(output.descriptor), through_(true), standardOutput_(true) {}
+
+WholeFile::~WholeFile() {
+    closeAll();
+}
 
 // Writing is buffered the same way whatever the descriptor is.
 void WholeFile::write(std::string_view bytes) {
@@ -57,4 +65,33 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     WholeFile file(path);
     file.write(bytes);
     file.commit();
+}
+
+void WholeFile::abandon(const std::string& message) {
+    closeAll();
+    std::string text = message;
+    if (through_ && written_ > 0) {
+        text += " ";
+        text += cannotTakeBack;
+    }
+    throw KalemtasError(text);
+}
+
+void WholeFile::throwError(const std::string& reason) const {
+    std::string note = through_ && written_ > 0 ? cannotTakeBack : "";
+    if (!note_.empty()) {
+        note += note.empty() ? "" : " ";
+        note += note_;
+    }
+    if (standardOutput_) {
+        std::string message = "standart çıktıya yazılamadı: ";
+        message += reason;
+        message += ".";
+        if (!note.empty()) {
+            message += " ";
+            message += note;
+        }
+        throw KalemtasError(message);
+    }
+    throw fileWriteError(path_, reason, note);
 }

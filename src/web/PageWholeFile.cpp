@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* cannotTakeBack = "Yazılmış olan kısım geri alınamaz.";
-
 std::string reasonText(int error) {
     switch (error) {
     case ENOSPC:
@@ -60,13 +58,6 @@ WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets target
     through_ = true;
 }
 
-WholeFile::WholeFile(StandardOutput output)
-    : descriptor_(output.descriptor), through_(true), standardOutput_(true) {}
-
-WholeFile::~WholeFile() {
-    closeAll();
-}
-
 void WholeFile::closeAll() {
     if (descriptor_ >= 0) {
         ::close(descriptor_);
@@ -86,33 +77,4 @@ void WholeFile::commit() {
 void WholeFile::fail(int error) {
     closeAll();
     throwError(reasonText(error));
-}
-
-void WholeFile::abandon(const std::string& message) {
-    closeAll();
-    std::string text = message;
-    if (written_ > 0) {
-        text += " ";
-        text += cannotTakeBack;
-    }
-    throw KalemtasError(text);
-}
-
-void WholeFile::throwError(const std::string& reason) const {
-    std::string note = written_ > 0 ? cannotTakeBack : "";
-    if (!note_.empty()) {
-        note += note.empty() ? "" : " ";
-        note += note_;
-    }
-    if (standardOutput_) {
-        std::string message = "standart çıktıya yazılamadı: ";
-        message += reason;
-        message += ".";
-        if (!note.empty()) {
-            message += " ";
-            message += note;
-        }
-        throw KalemtasError(message);
-    }
-    throw fileWriteError(path_, reason, note);
 }
