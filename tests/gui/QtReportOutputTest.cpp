@@ -39,6 +39,12 @@ report::Report sheet(TemplateKind kind, const char* number) {
     return page;
 }
 
+// Three pages on two papers, for paging through a preview.
+std::vector<report::Report> threeSheets() {
+    return {sheet(TemplateKind::A4Column, "1"), sheet(TemplateKind::A5Column, "2"),
+            sheet(TemplateKind::A4Division, "3")};
+}
+
 // One print job as the counting printer saw it.
 struct PrintJob {
     std::string name;
@@ -489,10 +495,7 @@ TEST_F(PrinterFixture, PreviewSaveFailureIsToldAndTheWindowStays) {
 
 // Enter (and the keypad's Enter) presses the focused button, as Space does.
 TEST_F(PrinterFixture, PreviewEnterPressesTheFocusedButton) {
-    report::PreviewWindow window({sheet(TemplateKind::A4Column, "1"),
-                                  sheet(TemplateKind::A5Column, "2"),
-                                  sheet(TemplateKind::A4Division, "3")},
-                                 pdfPrinter());
+    report::PreviewWindow window(threeSheets(), pdfPrinter());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* pageLabel = window.findChild<QLabel*>(QStringLiteral("pageLabel"));
@@ -510,10 +513,7 @@ TEST_F(PrinterFixture, PreviewEnterPressesTheFocusedButton) {
 }
 
 TEST_F(PrinterFixture, PreviewPagesThroughSeveralPages) {
-    report::PreviewWindow window({sheet(TemplateKind::A4Column, "1"),
-                                  sheet(TemplateKind::A5Column, "2"),
-                                  sheet(TemplateKind::A4Division, "3")},
-                                 pdfPrinter());
+    report::PreviewWindow window(threeSheets(), pdfPrinter());
     auto* pageLabel = window.findChild<QLabel*>(QStringLiteral("pageLabel"));
     QPushButton* previous = button(window, "previousPage");
     QPushButton* next = button(window, "nextPage");
@@ -547,10 +547,7 @@ TEST_F(PrinterFixture, PreviewPagesThroughSeveralPages) {
 // Page Up and Page Down turn the pages and Ctrl+S saves, from the scrolled page as from a
 // button: the scroll area must not take Page Up and Page Down for scrolling.
 TEST_F(PrinterFixture, PreviewTurnsPagesAndSavesByKeys) {
-    report::PreviewWindow window({sheet(TemplateKind::A4Column, "1"),
-                                  sheet(TemplateKind::A5Column, "2"),
-                                  sheet(TemplateKind::A4Division, "3")},
-                                 pdfPrinter());
+    report::PreviewWindow window(threeSheets(), pdfPrinter());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* pageLabel = window.findChild<QLabel*>(QStringLiteral("pageLabel"));
