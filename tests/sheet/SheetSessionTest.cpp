@@ -146,20 +146,15 @@ TEST(SheetSession, AClassListPutsEachPupilOnItsSheetAndItsKey) {
             EXPECT_EQ(page.cell(frame_cells::PupilName).text(), "CEVAP ANAHTARI · " + pupils[i]);
         }
         // Only the pupil line differs from the sheet drawn without a name.
-        std::vector<report::Report> pages = named[i].pages;
-        std::vector<report::Report> keyPages = named[i].keyPages;
-        for (auto* set : {&pages, &keyPages}) {
-            for (report::Report& page : *set) {
-                page.cell(frame_cells::PupilName) =
-                    counted[i].pages[0].cell(frame_cells::PupilName);
+        const report::Cell unnamed = counted[i].pages[0].cell(frame_cells::PupilName);
+        const auto withoutName = [&unnamed](std::vector<report::Report> pages) {
+            for (report::Report& page : pages) {
+                page.cell(frame_cells::PupilName) = unnamed;
             }
-        }
-        EXPECT_EQ(paperText(pages), paperText(counted[i].pages));
-        std::vector<report::Report> countedKeys = counted[i].keyPages;
-        for (report::Report& page : countedKeys) {
-            page.cell(frame_cells::PupilName) = counted[i].pages[0].cell(frame_cells::PupilName);
-        }
-        EXPECT_EQ(paperText(keyPages), paperText(countedKeys));
+            return paperText(pages);
+        };
+        EXPECT_EQ(withoutName(named[i].pages), paperText(counted[i].pages));
+        EXPECT_EQ(withoutName(named[i].keyPages), withoutName(counted[i].keyPages));
     }
 }
 
