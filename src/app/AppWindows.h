@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's twin of the window registry: for each printable window, where the program
 // keeps it, how it is made and how it opens a sheet code. Rows come in the order the windows
-// are created at start-up, which is not the order of their codes.
+// were made when all were made at start-up, which is not the order of their codes.
 #pragma once
 
 #include "app/KalemtasWindows.h"
@@ -13,7 +13,7 @@ class QWidget;
 
 struct AppWindow {
     SheetWindow window = SheetWindow::FullPageColumn;
-    std::unique_ptr<QWidget> KalemtasWindows::*member = nullptr;
+    LazyWindow KalemtasWindows::*member = nullptr;
     QWidget* (*create)(AppContext& context) = nullptr;
     // "Kodla aç" in the window: its lists or inputs as the code says, then the code's sheet.
     void (*openCode)(QWidget& window, const SheetCodeContent& content) = nullptr;

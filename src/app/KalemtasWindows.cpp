@@ -9,11 +9,10 @@
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 #include <string>
 
-KalemtasWindows createKalemtasWindows(AppContext& context) {
+KalemtasWindows::KalemtasWindows(AppContext& context) {
     // Before any window reads its choices, so that they find what could be read.
     if (const std::optional<std::string> repaired = repairSettingsFile(context.settingsFile)) {
         context.dialogs.ShowMessage(*repaired);
@@ -21,21 +20,25 @@ KalemtasWindows createKalemtasWindows(AppContext& context) {
     // The teacher's key tags every pupil's code of the run and opens their keys.
     SheetSession::useTeacherKeyFrom(
         [file = context.settingsFile] { return rememberedTeacherKey(file); });
-    KalemtasWindows w;
-    w.FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);
-    std::array<QWidget*, sheetWindowCount> made{};
+    FormKalemtasAna = std::make_unique<TFormKalemtasAna>(context);
+    // Once for the run, before any sheet is drawn; the fraction windows, made later, leave it.
+    context.random.SeedRandom();
+    context.seededAtStartUp = true;
+    captions = std::make_unique<CaptionRotation>(context.random);
+    context.captions = captions.get();
     for (const AppWindow& row : appWindows()) {
-        QWidget* window = row.create(context);
-        // Closing a worksheet window hides it and never ends the program: only the launcher
-        // counts when Qt decides that the last window has closed.
-        window->setAttribute(Qt::WA_QuitOnClose, false);
-        w.*row.member = std::unique_ptr<QWidget>(window);
-        made[static_cast<std::size_t>(row.window)] = window;
+        this->*row.member = LazyWindow([&context, &row] {
+            QWidget* window = row.create(context);
+            // Closing a worksheet window hides it and never ends the program: only the
+            // launcher counts when Qt decides that the last window has closed.
+            window->setAttribute(Qt::WA_QuitOnClose, false);
+            return window;
+        });
     }
-    const auto worksheetOf = [made](SheetWindow window) {
-        return made[static_cast<std::size_t>(window)];
+    const auto worksheetOf = [this](SheetWindow window) {
+        return (this->*appWindow(window).member).get();
     };
-    w.FormKalemtasAna->setWorksheets(worksheetOf);
+    FormKalemtasAna->setWorksheets(worksheetOf);
     // The launcher's and the previews' "Kodla aç" reach every window.
     context.openByCode = [&context, worksheetOf] {
         openByCode(context.dialogs, [worksheetOf](const SheetCodeContent& content) {
@@ -44,5 +47,4 @@ KalemtasWindows createKalemtasWindows(AppContext& context) {
             appWindow(content.window).openCode(*window, content);
         });
     };
-    return w;
 }

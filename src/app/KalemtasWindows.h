@@ -1,29 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The seven windows of a run, created together at start-up in a fixed order: the launcher
-// first, so that its reminder comes before any other window exists and it is the main
-// window, then the worksheet windows in the order of app/AppWindows (the two fraction windows
-// seed the random source). All live until the program ends; closing a worksheet window only
-// hides it, closing the launcher ends the program.
+// The seven windows of a run. Start-up makes the launcher first, so that its reminder comes
+// before any other window exists and it is the main window; then it seeds the shared random
+// source and starts the side-by-side window's caption rotation, as the fraction windows and
+// the side-by-side window do when they are made. Each worksheet window is made the first
+// time it is reached (by the launcher's buttons, by "Kodla aç", or by name here) and lives
+// until the program ends: closing a worksheet window only hides it, closing the launcher
+// ends the program.
 #pragma once
 
 #include "app/LauncherWindow.h"
+#include "app/LazyWindow.h"
 #include "gui/AppContext.h"
+#include "sidebyside/CaptionRotation.h"
 
 #include <memory>
 
-class QWidget;
+class KalemtasWindows {
+public:
+    // The windows hold on to the context and to this object's address.
+    explicit KalemtasWindows(AppContext& context);
+    KalemtasWindows(const KalemtasWindows&) = delete;
+    KalemtasWindows& operator=(const KalemtasWindows&) = delete;
 
-struct KalemtasWindows {
-    // Declared in creation order, so they are destroyed in the reverse order.
+    // Declared in the order they are made at start-up, so they are destroyed in the reverse
+    // order; the worksheet windows in the order of app/AppWindows.
     std::unique_ptr<TFormKalemtasAna> FormKalemtasAna;
-    std::unique_ptr<QWidget> FormKalemtasKesirAlistirma;
-    std::unique_ptr<QWidget> FormKalemtasSayilar;
-    std::unique_ptr<QWidget> FormKalemtasKesir;
-    std::unique_ptr<QWidget> FormKalemtasAltAlta;
-    std::unique_ptr<QWidget> FormKalemtasAltAltaTamSayfa;
-    std::unique_ptr<QWidget> FormKalemtasEski;
+    std::unique_ptr<CaptionRotation> captions;
+    LazyWindow FormKalemtasKesirAlistirma;
+    LazyWindow FormKalemtasSayilar;
+    LazyWindow FormKalemtasKesir;
+    LazyWindow FormKalemtasAltAlta;
+    LazyWindow FormKalemtasAltAltaTamSayfa;
+    LazyWindow FormKalemtasEski;
 };
 
-// Creates every window hidden, in order, and hands the launcher and "Kodla aç" the worksheet
-// windows.
-KalemtasWindows createKalemtasWindows(AppContext& context);
+// Starts a run: the launcher made, hidden, and every worksheet window ready to be made, which
+// the launcher and "Kodla aç" reach.
+inline KalemtasWindows createKalemtasWindows(AppContext& context) {
+    return KalemtasWindows(context);
+}

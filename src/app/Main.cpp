@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Kalemtas: creates the seven windows, shows the launcher and runs until it is closed.
+// Kalemtas: shows the launcher, which makes each worksheet window when it is first opened,
+// and runs until the launcher is closed.
 // An error that escapes start-up is shown in a message box.
 //
 // KALEMTAS_QUIT_AFTER_SHOW=1 (for the start-up benchmark): messages are recorded instead of

@@ -28,7 +28,9 @@ TFormKalemtasKesirAlistirma::TFormKalemtasKesirAlistirma(AppContext& appContext,
 // The frame has already disabled the buttons and put today's date into Edit2; the lists
 // open as their rules say: the kinds filled, the fraction kinds greyed, "İki Sütun" chosen.
 void TFormKalemtasKesirAlistirma::FormCreate() {
-    context.random.SeedRandom();
+    if (!context.seededAtStartUp) {
+        context.random.SeedRandom();
+    }
     openLists(fractionExerciseLists(), ruledLists());
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction exercise window: the kind, fraction-kind and column lists on the shared
 // frame, their enabling rules, and the preparation that hands the lists' texts to the
-// sheet. It seeds the shared random source when it is created.
+// sheet. It seeds the shared random source when it is created, unless the program did at
+// start-up.
 #pragma once
 
 #include "fraction/FractionExerciseSheet.h"

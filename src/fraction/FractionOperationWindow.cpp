@@ -29,7 +29,9 @@ TFormKalemtasKesir::TFormKalemtasKesir(AppContext& appContext, QWidget* parent)
 // The frame has already disabled the buttons and put today's date into Edit2; the lists
 // open as their rules say, with the kind and denominator lists greyed.
 void TFormKalemtasKesir::FormCreate() {
-    context.random.SeedRandom();
+    if (!context.seededAtStartUp) {
+        context.random.SeedRandom();
+    }
     openLists(fractionOperationLists(), ruledLists());
 }
 

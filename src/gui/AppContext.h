@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+class CaptionRotation;
+
 struct AppContext {
     Random& random;
     Dialogs& dialogs;
@@ -26,4 +28,10 @@ struct AppContext {
     // "Kodla aç": asks for a sheet code and shows its sheet in its window; empty until the
     // windows exist.
     std::function<void()> openByCode = {};
+    // Whether the program seeded the random source at start-up, in place of the fraction
+    // windows, which seed it as they are made: made later in the run, they leave it.
+    bool seededAtStartUp = false;
+    // The side-by-side window's caption rotation, which the program starts with the launcher;
+    // a window made without one starts its own.
+    CaptionRotation* captions = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "gui/PreparationProgress.h"
 #include "gui/RuledLists.h"
 #include "gui/WindowChrome.h"
+#include "sidebyside/CaptionRotation.h"
 #include "sidebyside/PaperMenu.h"
 #include "sidebyside/SideBySideMemory.h"
 #include "sidebyside/SideBySideSheetCode.h"
@@ -22,7 +23,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -61,9 +61,12 @@ void setUpList(QComboBox* list, QLabel* label, const SideBySideInput& input) {
 } // namespace
 
 TFormKalemtasEski::TFormKalemtasEski(AppContext& appContext, QWidget* parent)
-    : QWidget(parent, fixedWindowFlags()), context_(appContext) {
+    : QWidget(parent, fixedWindowFlags()), context_(appContext),
+      captions_(appContext.captions != nullptr ? appContext.captions
+                                               : new CaptionRotation(appContext.random, this)) {
     setObjectName(QStringLiteral("TFormKalemtasEski"));
     setWindowTitle(QString::fromUtf8(build::AuthorLabel));
+    Timer1 = captions_->timer();
     setFont(applicationFont());
     buildControls();
     buildMenu();
@@ -78,9 +81,8 @@ TFormKalemtasEski::TFormKalemtasEski(AppContext& appContext, QWidget* parent)
     fixSizeAndCentre(*this, size());
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     FormCreate();
-    Timer1->start();
+    captions_->showOn(this);
     rememberInputs(*this, context_.settingsFile);
 }
 
@@ -118,9 +120,6 @@ void TFormKalemtasEski::buildControls() {
     QPalette red = Button1->palette();
     red.setColor(QPalette::ButtonText, Qt::red);
     Button1->setPalette(red);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(3000);
     orderTabsTopToBottom(this);
 }
 
@@ -291,7 +290,7 @@ void TFormKalemtasEski::Webadresleri1Click() {
 }
 
 void TFormKalemtasEski::Timer1Timer() {
-    setWindowTitle(QString::fromStdString(sideBySideCaption(context_.random.RandomBelow(3))));
+    captions_->turn();
 }
 
 void TFormKalemtasEski::showHelp(const HelpTopic& topic) {

@@ -3,7 +3,7 @@
 // turns the window into a small input form; "Ödev Hazırla >>" writes Kalemtas.txt in the
 // current directory and opens it in the desktop's program for text files; the "Kâğıt" menu
 // puts the same lines on paper. The caption rotates every three seconds, drawing from the
-// shared random source.
+// shared random source (sidebyside/CaptionRotation).
 #pragma once
 
 #include "gui/AppContext.h"
@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+class CaptionRotation;
 class PaperMenu;
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,7 @@ class QTimer;
 class TFormKalemtasEski : public QWidget {
     Q_OBJECT
 public:
+    // Shows the captions of the context's rotation, or of one of its own where there is none.
     explicit TFormKalemtasEski(AppContext& context, QWidget* parent = nullptr);
 
     QMenuBar* MainMenu1;
@@ -44,7 +46,7 @@ public:
     QComboBox* ComboBox2;
     QCheckBox* CheckBox1;
     QPushButton* Button1; // "Ödev Hazırla >>"
-    QTimer* Timer1;
+    QTimer* Timer1;       // the rotation's
     PaperMenu* paperMenu; // "Kâğıt": the last sheet on paper, the file's encoding
 
     int ExerciseKind = 0;
@@ -76,4 +78,5 @@ private:
     SideBySideInputs inputs() const;
 
     AppContext& context_;
+    CaptionRotation* captions_ = nullptr;
 };

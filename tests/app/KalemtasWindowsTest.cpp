@@ -2,6 +2,8 @@
 #include "app/KalemtasWindows.h"
 #include "app/ReleaseDate.h"
 #include "gui/DropDownList.h"
+#include "sidebyside/SideBySideTexts.h"
+#include "sidebyside/SideBySideWindow.h"
 #include "support/ClockSeed.h"
 #include "support/Keys.h"
 #include "support/ListRoom.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <set>
@@ -47,7 +50,7 @@ struct Started {
 // Each launcher button and the window it shows.
 struct ButtonWindow {
     const char* button;
-    std::unique_ptr<QWidget> KalemtasWindows::*window;
+    LazyWindow KalemtasWindows::*window;
     const char* className;
 };
 
@@ -122,6 +125,86 @@ TEST(KalemtasWindows, StartHidden) {
     Started s;
     EXPECT_FALSE(s.windows.FormKalemtasAna->isVisible());
     EXPECT_TRUE(visibleWorksheets(s.windows).isEmpty());
+}
+
+namespace {
+
+QStringList madeWindows() {
+    QStringList made;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName().startsWith("TForm")) {
+            made << w->objectName();
+        }
+    }
+    made.sort();
+    return made;
+}
+
+// As if the timer's interval had passed.
+void timeOut(QTimer* timer) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+}
+
+} // namespace
+
+// Start-up makes the launcher alone; each button makes its own window, and only that one,
+// the first time it is pressed.
+TEST(KalemtasWindows, StartUpMakesTheLauncherAloneAndEachWindowWhenFirstOpened) {
+    Started s;
+    EXPECT_EQ(madeWindows(), QStringList{"TFormKalemtasAna"});
+    QStringList expected{"TFormKalemtasAna"};
+    for (const auto& b : buttonWindows) {
+        SCOPED_TRACE(b.button);
+        EXPECT_FALSE((s.windows.*b.window).made());
+        s.windows.FormKalemtasAna->findChild<QPushButton*>(b.button)->click();
+        EXPECT_TRUE((s.windows.*b.window).made());
+        expected << b.className;
+        expected.sort();
+        EXPECT_EQ(madeWindows(), expected);
+    }
+}
+
+// The sheets of a run continue one sequence: a fraction window made after sheets were drawn
+// does not seed the source again, and no window draws from it as it is made.
+TEST(KalemtasWindows, WindowsMadeLaterLeaveTheRandomSourceAsItWas) {
+    Started s;
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        s.t.random.RandomBelow(1000);
+    }
+    const std::uint64_t drawn = s.t.random.state();
+    for (const auto& b : buttonWindows) {
+        s.windows.FormKalemtasAna->findChild<QPushButton*>(b.button)->click();
+        EXPECT_EQ(s.t.random.state(), drawn) << b.className;
+    }
+}
+
+// The side-by-side caption turns from start-up on, drawing from the shared source, before its
+// window exists; the window, made later, shows the latest caption and turns with the one
+// rotation of the run, so that each turn draws once.
+TEST(KalemtasWindows, TheSideBySideCaptionTurnsFromStartUpOn) {
+    Started s;
+    ASSERT_NE(s.windows.captions, nullptr);
+    QTimer* rotation = s.windows.captions->timer();
+    EXPECT_TRUE(rotation->isActive());
+    EXPECT_EQ(rotation->interval(), 3000);
+    Random model;
+    model.restore(s.t.random.state());
+    std::string latest;
+    for (int turn = 0; turn < 4; ++turn) {
+        timeOut(rotation);
+        latest = sideBySideCaption(model.RandomBelow(3));
+        EXPECT_EQ(s.t.random.state(), model.state()) << turn;
+    }
+
+    auto* window = qobject_cast<TFormKalemtasEski*>(s.windows.FormKalemtasEski.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), latest);
+    EXPECT_EQ(window->Timer1, rotation);
+    for (int turn = 0; turn < 6; ++turn) {
+        timeOut(rotation);
+        EXPECT_EQ(window->windowTitle().toStdString(), sideBySideCaption(model.RandomBelow(3)));
+        EXPECT_EQ(s.t.random.state(), model.state()) << turn;
+    }
 }
 
 TEST(KalemtasWindows, EachButtonShowsItsWindowAndAgainTheSameOne) {
@@ -264,7 +347,7 @@ void chooseIn(QWidget* window, const std::vector<ListChoice>& choices) {
 // (a list changed afterwards does not rename it) and the date as the sheet shows it.
 TEST(KalemtasWindows, EveryPrintedSheetIsNamedByItsWindowItsKindAndItsDate) {
     const struct {
-        std::unique_ptr<QWidget> KalemtasWindows::*window;
+        LazyWindow KalemtasWindows::*window;
         const char* buttons; // "ButtonKesir" or "Button"
         std::vector<ListChoice> choices;
         const char* date; // typed into Edit2, or none
@@ -332,7 +415,7 @@ TEST(KalemtasWindows, TabFollowsEveryWindowFromTopToBottom) {
     const char* fractionWindow = "ComboBox1, ComboBox2, ComboBox3, Edit1, Edit2, "
                                  "ButtonKesirHazirla, ButtonKesirBak, ButtonKesirYazdir";
     const struct {
-        std::unique_ptr<QWidget> KalemtasWindows::*window;
+        LazyWindow KalemtasWindows::*window;
         const char* order;
     } cases[] = {
         {&KalemtasWindows::FormKalemtasAltAltaTamSayfa, columnWindow},

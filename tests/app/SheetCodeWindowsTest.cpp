@@ -73,7 +73,7 @@ struct ListChoice {
 // One printable window, the teacher's choices in it and the answers typed into its boxes.
 struct WindowCase {
     const char* name;
-    std::unique_ptr<QWidget> KalemtasWindows::*window;
+    LazyWindow KalemtasWindows::*window;
     std::vector<ListChoice> choices;
     std::vector<std::string> answers;
 };

@@ -34,7 +34,7 @@
 
 namespace {
 
-using Member = std::unique_ptr<QWidget> KalemtasWindows::*;
+using Member = LazyWindow KalemtasWindows::*;
 
 const Member printableWindows[] = {
     &KalemtasWindows::FormKalemtasAltAltaTamSayfa, &KalemtasWindows::FormKalemtasAltAlta,
