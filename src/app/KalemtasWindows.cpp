@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-KalemtasWindows::KalemtasWindows(AppContext& context) {
+KalemtasWindows::KalemtasWindows(AppContext& context) : context_(context) {
     // Before any window reads its choices, so that they find what could be read.
     if (const std::optional<std::string> repaired = repairSettingsFile(context.settingsFile)) {
         context.dialogs.ShowMessage(*repaired);
@@ -47,4 +47,11 @@ KalemtasWindows::KalemtasWindows(AppContext& context) {
             appWindow(content.window).openCode(*window, content);
         });
     };
+}
+
+KalemtasWindows::~KalemtasWindows() {
+    if (context_.captions == captions.get()) {
+        context_.captions = nullptr;
+        context_.openByCode = {};
+    }
 }

@@ -19,6 +19,8 @@ class KalemtasWindows {
 public:
     // The windows hold on to the context and to this object's address.
     explicit KalemtasWindows(AppContext& context);
+    // The context, which may outlive the run, no longer reaches its rotation and windows.
+    ~KalemtasWindows();
     KalemtasWindows(const KalemtasWindows&) = delete;
     KalemtasWindows& operator=(const KalemtasWindows&) = delete;
 
@@ -32,6 +34,9 @@ public:
     LazyWindow FormKalemtasAltAlta;
     LazyWindow FormKalemtasAltAltaTamSayfa;
     LazyWindow FormKalemtasEski;
+
+private:
+    AppContext& context_;
 };
 
 // Starts a run: the launcher made, hidden, and every worksheet window ready to be made, which

@@ -207,6 +207,17 @@ TEST(KalemtasWindows, TheSideBySideCaptionTurnsFromStartUpOn) {
     }
 }
 
+// Once a run's windows are gone, its context reaches none of them: a side-by-side window made
+// with it later turns a caption of its own, and "Kodla aç" has nothing to open.
+TEST(KalemtasWindows, AContextOutlivingItsRunReachesNothingOfIt) {
+    TestContext t;
+    { const KalemtasWindows ended = createKalemtasWindows(t.context); }
+    EXPECT_FALSE(t.context.openByCode);
+    TFormKalemtasEski window(t.context);
+    EXPECT_EQ(window.Timer1->parent()->parent(), &window);
+    EXPECT_TRUE(window.Timer1->isActive());
+}
+
 TEST(KalemtasWindows, EachButtonShowsItsWindowAndAgainTheSameOne) {
     for (const auto& b : buttonWindows) {
         Started s;
