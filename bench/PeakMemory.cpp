@@ -2,8 +2,8 @@
 // peak-memory COMMAND [ARGS...]: runs the command with its output thrown away and prints the
 // largest resident set it reached, in KiB. The kernel counts into a child's peak what its
 // parent had resident when it forked, so the measuring parent must be smaller than any
-// program it measures: a script's Python or a shell would set a floor of its own. This
-// program is a few hundred KiB. Ends with the command's exit status.
+// program it measures: a script's Python would set a floor of its own (14 MB). This program
+// has under 1 MB resident when it forks. Ends with the command's exit status.
 #include <cstdio>
 
 #include <fcntl.h>
