@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's key in the page: entered once (or made anew) and kept in the module's memory
+// for the visit. Every code the page prints is tagged under it, and it opens the keys of the
+// pupils' codes it tagged. The command line in the page reads it as kalemtas-sheet does,
+// from its variable, so that its codes are the session's.
+#include "common/TeacherKey.h"
+#include "sheet/SheetSession.h"
+#include "web/ValueConversion.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using emscripten::val;
+
+constexpr const char* teacherKeyVariable = "KALEMTAS_OGRETMEN_ANAHTARI";
+
+val useKey(const TeacherKey& key) {
+    ::setenv(teacherKeyVariable, key.text().c_str(), 1);
+    SheetSession::useTeacherKey(key);
+    val result = val::object();
+    result.set("key", key.text());
+    return result;
+}
+
+// { ok, key }: the typed key in its printed form, or the one line that refuses it.
+val setTeacherKey(const std::string& typed) {
+    return web::answered([&] { return useKey(TeacherKey::typed(typed)); });
+}
+
+// { ok, key }: a new key, for a teacher who has none yet.
+val newTeacherKey() {
+    return web::answered([] { return useKey(TeacherKey::made()); });
+}
+
+void forgetTeacherKey() {
+    ::unsetenv(teacherKeyVariable);
+    SheetSession::useTeacherKey(std::nullopt);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kalemtas_teacher_key) {
+    emscripten::function("setTeacherKey", &setTeacherKey);
+    emscripten::function("newTeacherKey", &newTeacherKey);
+    emscripten::function("forgetTeacherKey", &forgetTeacherKey);
+}
