@@ -87,8 +87,8 @@ val questions(const val& object) {
     });
 }
 
-// { ok, window, lines, keyNote }: what a typed code opens, told before it is opened; keyNote
-// is the sentence for a pupil's code whose key the teacher's key in use does not open.
+// { ok, window, text, keyNote, question }: what a typed code opens, told before it is opened;
+// keyNote is the sentence for a pupil's code whose key the teacher's key in use does not open.
 val describeCode(const std::string& typed) {
     return answered([&] {
         const SheetCodeContent content = decodeSheetCode(typed);
@@ -98,6 +98,7 @@ val describeCode(const std::string& typed) {
         result.set("keyNote", opensKey(content, SheetSession::teacherKeyInUse())
                                   ? std::string()
                                   : std::string(pupilCodeNote));
+        result.set("question", std::string(openCodeQuestion));
         return result;
     });
 }

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet part of the page: the form, "Yeni Hazırla" with a seed from the browser's
+// cryptographic source, the preview and its switch, the printed codes, class sets, the
+// side-by-side sheet's columns and text file, "Kodla aç", and "Yazdır" and "PDF indir", which
+// hand the pages on as { svg, drawing, paper } to window.kalemtasPrint and window.kalemtasPdf.
+import {Codes, codeOfAddress} from './codes.js';
+import {Preview} from './preview.js';
+import {Questions} from './questions.js';
+import {hasRemembered, rememberChoices, remembered, rememberTeacher} from './remembered.js';
+import {SheetForm} from './sheet-form.js';
+
+const byId = (id) => document.getElementById(id);
+
+function randomSeed() {
+    return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+// Today as the windows write it: gg/aa/yyyy.
+function today() {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${two(now.getDate())}/${two(now.getMonth() + 1)}/${now.getFullYear()}`;
+}
+
+function download(bytes, name) {
+    const url = URL.createObjectURL(new Blob([bytes], {type: 'text/plain'}));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+class SheetPage {
+    constructor(kalemtas) {
+        this.kalemtas = kalemtas;
+        this.session = new kalemtas.Session();
+        this.sheet = null; // the shown sheet: { summary, request } or a class set { count }
+        this.preview = new Preview(() => this.showCodes());
+        this.questions = new Questions(kalemtas);
+        this.form = new SheetForm(kalemtas, (disablesLook) => this.choicesChanged(disablesLook));
+        const memory = remembered();
+        byId('teacher').value = memory.teacher;
+        byId('date').value = today();
+        byId('teacher').addEventListener('change', () => rememberTeacher(byId('teacher').value));
+        const choices = memory.choices[memory.window] ?? {};
+        this.form.selectWindow(memory.window, choices);
+        this.refreshQuestions(choices.answers ?? []);
+        this.connect();
+        this.codes = new Codes(kalemtas, (typed) => this.openCode(typed));
+        window.addEventListener('hashchange', () => this.openAddressCode());
+        if (!this.openAddressCode() && hasRemembered() && this.form.ready) {
+            this.prepare(randomSeed());
+        }
+    }
+
+    connect() {
+        byId('sheet-form').addEventListener('submit', (event) => {
+            event.preventDefault();
+            this.prepare(randomSeed());
+        });
+        byId('class-set-form').addEventListener('submit', (event) => {
+            event.preventDefault();
+            this.prepareClassSet(Number(byId('class-count').value));
+        });
+        byId('columns').addEventListener('change', () => {
+            if (this.sheet?.request) {
+                this.prepareRequest({...this.sheet.request, columns: byId('columns').value});
+            }
+        });
+        byId('download-text').addEventListener('click', () => this.downloadText());
+        byId('print').addEventListener('click', () => this.handOn('kalemtasPrint'));
+        byId('pdf').addEventListener('click', () => this.handOn('kalemtasPdf'));
+    }
+
+    say(text) {
+        byId('message').textContent = text;
+    }
+
+    choicesChanged(disablesLook) {
+        this.refreshQuestions();
+        this.remember();
+        if (disablesLook) {
+            this.showSheet(null);
+        }
+    }
+
+    refreshQuestions(rememberedAnswers = []) {
+        const refusal = this.form.ready
+            ? this.questions.show(this.form.choices(), rememberedAnswers)
+            : this.questions.show({window: this.form.window, values: {}, flags: []});
+        byId('prepare').disabled = !this.form.ready;
+        this.say(this.form.ready ? refusal : '');
+    }
+
+    remember() {
+        const {window, values, flags} = this.form.choices();
+        rememberChoices(window, {values, flags, answers: this.questions.answers()});
+    }
+
+    request(seed) {
+        return {
+            ...this.form.choices(),
+            answers: this.questions.answers(),
+            teacher: byId('teacher').value,
+            date: byId('date').value,
+            seed,
+            columns: byId('columns').value,
+        };
+    }
+
+    // "Yeni Hazırla": the form's choices and answers, drawn from the seed.
+    prepare(seed) {
+        this.remember();
+        rememberTeacher(byId('teacher').value);
+        if (!this.form.window.startsWith('yan-yana')) {
+            byId('columns').value = '';
+        }
+        return this.prepareRequest(this.request(seed));
+    }
+
+    prepareRequest(request) {
+        const summary = this.session.prepare(request);
+        if (!summary.ok) {
+            this.say(summary.message);
+            return summary;
+        }
+        this.say('');
+        this.showSheet({summary, request});
+        return summary;
+    }
+
+    openCode(typed) {
+        const summary = this.session.openCode(typed, byId('teacher').value, byId('date').value);
+        if (!summary.ok) {
+            this.say(summary.message);
+            return summary;
+        }
+        this.say('');
+        byId('columns').value = '';
+        this.showSheet({summary, request: null});
+        return summary;
+    }
+
+    // A code in the address opens its sheet once "Evet" is chosen; any other fragment is not
+    // read at all.
+    openAddressCode() {
+        const typed = codeOfAddress(location.hash);
+        if (typed === null) {
+            return false;
+        }
+        byId('open-code').value = typed;
+        this.codes.offer(typed);
+        byId('codes').scrollIntoView?.();
+        return true;
+    }
+
+    prepareClassSet(count) {
+        if (!this.sheet) {
+            return;
+        }
+        const set = this.session.classSet(Number.isInteger(count) ? count : 0);
+        if (!set.ok) {
+            this.say(set.message);
+            return;
+        }
+        this.say('');
+        this.sheet = {...this.sheet, classSet: count};
+        this.preview.show(set.pages, set.keyPages);
+        this.showCodes();
+    }
+
+    showSheet(sheet) {
+        this.sheet = sheet;
+        if (sheet) {
+            this.preview.show(this.session.pages(), this.session.keyPages());
+        } else {
+            this.preview.clear();
+        }
+        const sideBySide = sheet?.summary.window === 'yan-yana';
+        byId('text-tools').hidden = !sideBySide;
+        byId('columns').disabled = !sheet?.request;
+        byId('class-set').disabled = !sheet;
+        this.showCodes();
+    }
+
+    // The code that the shown pages carry: the pupil's on the sheet, the key code on the key.
+    showCodes() {
+        const summary = this.sheet?.summary;
+        let line = '';
+        if (this.sheet?.classSet) {
+            line = `Sınıf takımı: ${this.sheet.classSet} kâğıt`;
+        } else if (summary) {
+            const code = this.preview.showsKey ? summary.keyCode : summary.code;
+            line = code ? 'Kâğıt kodu: ' + code : '';
+        }
+        byId('code-line').textContent = line;
+        const hasPages = this.preview.shown().length > 0;
+        byId('print').disabled = !hasPages;
+        byId('pdf').disabled = !hasPages;
+    }
+
+    // A class set prints and saves whole, its sheets then their keys; a sheet as shown.
+    pagesToHandOn() {
+        if (this.sheet?.classSet) {
+            return [...this.preview.sets.pages, ...this.preview.sets.keyPages];
+        }
+        return this.preview.shown();
+    }
+
+    handOn(name) {
+        if (typeof window[name] !== 'function') {
+            this.say('Bu sayfa bunu henüz yapamıyor.');
+            return;
+        }
+        window[name](this.pagesToHandOn());
+    }
+
+    downloadText() {
+        const result = this.session.text(this.preview.showsKey, byId('encoding').value);
+        if (!result.ok) {
+            this.say(result.message);
+            return;
+        }
+        download(result.bytes, 'Kalemtas.txt');
+    }
+
+    // The shown sheet as kalemtas-sheet writes it in JSON.
+    json(withKey) {
+        return this.session.json(withKey);
+    }
+}
+
+export function startSheet(kalemtas) {
+    try {
+        window.kalemtasPage = new SheetPage(kalemtas);
+    } catch (error) {
+        document.getElementById('message').textContent = 'Sayfa açılamadı: ' + error.message;
+    }
+}
