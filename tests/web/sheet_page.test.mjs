@@ -422,6 +422,55 @@ test('a pupil\'s code opens the sheet but not its key, which the teacher\'s key 
         }
     });
 
+test('a teacher\'s key remembered on the device is kept encrypted and used again', bounded,
+    async () => {
+        await page.check('#remember-teacher-key');
+        await page.click('#new-teacher-key');
+        await page.evaluate(() => window.kalemtasPage.codes.keyReady);
+        const teacherKey = (await page.textContent('#teacher-key-state'))
+                               .match(/[0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4}/)[0];
+        try {
+            const asked = request('kesirler', {'--islem': 'Toplama', '--tam-basit': 'Basit Kesir',
+                                               '--payda': 'Paydaları Eşit'}, [], 6);
+            const {summary} = await sessionInPage(asked);
+            // What the device keeps: a wrapping key that no script can read, and ciphertext.
+            const kept = await page.evaluate(() => new Promise((resolve) => {
+                const open = indexedDB.open('kalemtas');
+                open.onsuccess = () => {
+                    const get = open.result.transaction('teacherKey').objectStore('teacherKey')
+                                    .get('remembered');
+                    get.onsuccess = () => {
+                        const record = get.result;
+                        open.result.close();
+                        resolve({extractable: record.wrapping.extractable,
+                                 data: new TextDecoder().decode(record.data),
+                                 storage: JSON.stringify(localStorage)});
+                    };
+                };
+            }));
+            assert.equal(kept.extractable, false);
+            assert.ok(!kept.data.includes(teacherKey.slice(0, 4) + '-' + teacherKey.slice(5, 9)));
+            assert.ok(!kept.storage.includes(teacherKey));
+
+            await page.evaluate(() => window.kalemtas.forgetTeacherKey());
+            await openPage();
+            assert.match(await page.textContent('#teacher-key-state'), /hatırlanıyor/);
+            await openTyped(summary.code);
+            await page.click('#code-description button:text("Evet")');
+            assert.equal(await page.isEnabled('#show-key'), true);
+
+            await page.click('#forget-teacher-key');
+            await page.evaluate(() => window.kalemtasPage.codes.keyReady);
+            await openPage();
+            assert.equal(await page.textContent('#teacher-key-state'), '');
+            await openTyped(summary.code);
+            await page.click('#code-description button:text("Evet")');
+            assert.equal(await page.isEnabled('#show-key'), false);
+        } finally {
+            await page.evaluate(() => window.kalemtas.forgetTeacherKey());
+        }
+    });
+
 test('a code made in the page opens the same sheet in the program', bounded, async () => {
     await page.selectOption('#window', 'kesir-alistirmalari');
     await page.selectOption('#list-ComboBox1', 'Genişletme');

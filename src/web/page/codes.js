@@ -2,7 +2,10 @@
 // "Kodla aç" and the teacher's key. A typed code, or one given in the address as #kod=CODE
 // (any other fragment is ignored), is read by the module's decoder, which tells what it opens
 // before anything is prepared. The teacher's key is a secret: it lives in the module's memory
-// for the visit and is never written to the browser's storage.
+// for the visit, and is stored only when the teacher asks, encrypted (teacher-key-store.js).
+
+import {forgetRememberedTeacherKey, rememberedTeacherKey, rememberTeacherKey}
+    from './teacher-key-store.js';
 
 const codeFragment = /^#kod=([^#&]*)$/;
 
@@ -63,22 +66,45 @@ export class Codes {
     startTeacherKey() {
         const state = document.getElementById('teacher-key-state');
         const input = document.getElementById('teacher-key');
+        const remember = document.getElementById('remember-teacher-key');
+        const use = async (result, told) => {
+            state.textContent = result.ok ? told(result.key) : result.message;
+            if (result.ok && remember.checked) {
+                try {
+                    await rememberTeacherKey(result.key);
+                    state.textContent += ' Bu cihazda hatırlanıyor.';
+                } catch {
+                    state.textContent += ' Bu tarayıcı anahtarı saklayamadı.';
+                }
+            }
+        };
         document.getElementById('teacher-key-form').addEventListener('submit', (event) => {
             event.preventDefault();
             const result = this.kalemtas.setTeacherKey(input.value);
             input.value = '';
-            state.textContent = result.ok
-                ? 'Öğretmen anahtarı bu ziyaret boyunca kullanılıyor.'
-                : result.message;
+            this.keyReady = use(result, () => 'Öğretmen anahtarı bu ziyaret boyunca kullanılıyor.');
         });
         document.getElementById('new-teacher-key').addEventListener('click', () => {
-            const result = this.kalemtas.newTeacherKey();
-            state.textContent = result.ok
-                ? `Yeni öğretmen anahtarınız: ${result.key}. Bunu bir yere yazın: başka bir ` +
-                      'cihazda girildiğinde öğrenci kodlarının cevap anahtarlarını açar.'
-                : result.message;
+            this.keyReady = use(this.kalemtas.newTeacherKey(), (key) =>
+                `Yeni öğretmen anahtarınız: ${key}. Bunu bir yere yazın: başka bir cihazda ` +
+                    'girildiğinde öğrenci kodlarının cevap anahtarlarını açar.');
         });
-        document.getElementById('use-teacher-key').disabled = false;
-        document.getElementById('new-teacher-key').disabled = false;
+        document.getElementById('forget-teacher-key').addEventListener('click', () => {
+            this.kalemtas.forgetTeacherKey();
+            remember.checked = false;
+            this.keyReady = forgetRememberedTeacherKey().catch(() => {}).then(() => {
+                state.textContent = 'Öğretmen anahtarı unutuldu.';
+            });
+        });
+        for (const id of ['use-teacher-key', 'new-teacher-key', 'forget-teacher-key']) {
+            document.getElementById(id).disabled = false;
+        }
+        // A key remembered on an earlier visit is used again before any sheet is prepared.
+        this.keyReady = rememberedTeacherKey().then((text) => {
+            if (text !== null && this.kalemtas.setTeacherKey(text).ok) {
+                remember.checked = true;
+                state.textContent = 'Öğretmen anahtarı bu cihazda hatırlanıyor.';
+            }
+        });
     }
 }

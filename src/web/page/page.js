@@ -8,9 +8,10 @@ window.kalemtasReady = createKalemtas().then(
     (kalemtas) => {
         window.kalemtas = kalemtas;
         startCommandLine(kalemtas);
-        startSheet(kalemtas);
-        document.getElementById('status').textContent = 'Hazır.';
-        return kalemtas;
+        return startSheet(kalemtas).then(() => {
+            document.getElementById('status').textContent = 'Hazır.';
+            return kalemtas;
+        });
     },
     (error) => {
         document.getElementById('status').textContent = 'Sayfa yüklenemedi: ' + error;

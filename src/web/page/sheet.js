@@ -52,9 +52,12 @@ class SheetPage {
         this.connect();
         this.codes = new Codes(kalemtas, (typed) => this.openCode(typed));
         window.addEventListener('hashchange', () => this.openAddressCode());
-        if (!this.openAddressCode() && hasRemembered() && this.form.ready) {
-            this.prepare(randomSeed());
-        }
+        // The first sheet waits for a remembered teacher's key, which tags its code.
+        this.ready = this.codes.keyReady.then(() => {
+            if (!this.openAddressCode() && hasRemembered() && this.form.ready) {
+                this.prepare(randomSeed());
+            }
+        });
     }
 
     connect() {
@@ -234,10 +237,13 @@ class SheetPage {
     }
 }
 
+// Resolves once the first sheet, if any, is shown.
 export function startSheet(kalemtas) {
     try {
         window.kalemtasPage = new SheetPage(kalemtas);
+        return window.kalemtasPage.ready;
     } catch (error) {
         document.getElementById('message').textContent = 'Sayfa açılamadı: ' + error.message;
+        return Promise.resolve();
     }
 }
