@@ -2,6 +2,7 @@
 // The windows and their lists for the page's forms, read from the window registry, each
 // window's list rules and the side-by-side kinds table, so that the page offers what the
 // windows offer and follows their rules without a copy of them in script.
+#include "common/ListWalk.h"
 #include "registry/WindowRegistry.h"
 #include "sheet/SheetCode.h"
 #include "sidebyside/SideBySideKinds.h"
@@ -10,7 +11,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -61,56 +62,64 @@ val windowLists(const std::string& name) {
     return lists;
 }
 
-val stateValue(const ListState& state) {
-    val list = val::object();
-    list.set("items", web::arrayOf(state.items));
-    list.set("enabled", state.enabled);
-    list.set("chosen", state.chosen);
-    return list;
-}
-
-// The lists after list `changed` was chosen in (-1: as the window opens, the choices
-// ignored): { lists: [{ items, enabled, chosen }], ready, disablesLookAndPrint }. A later list
-// that the choice refills is left without a choice, as the window leaves it; a choice no longer
-// offered is dropped. `ready`: "Yeni Hazırla" may prepare these choices.
-val listStates(const std::string& name, const val& given, int changed) {
-    const WindowLists& lists = listsNamed(name);
-    std::vector<ListState> states;
-    bool disables = false;
-    if (changed < 0) {
-        states = openingLists(lists);
-    } else {
-        ListChoices choices = web::stringsOf(given, "listStates");
-        choices.resize(lists.size());
-        if (static_cast<std::size_t>(changed) < lists.size()) {
-            const ListChange change = choiceMade(lists, static_cast<std::size_t>(changed), choices);
-            for (const ListChange::Refill& refill : change.refills) {
-                choices[refill.list].clear();
-            }
-            disables = change.disablesLookAndPrint;
-        }
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            ListState state;
-            state.items = lists[i].items(choices);
-            state.enabled = !state.items.empty() || lists[i].whenEmpty == EmptyList::StaysEnabled;
-            const bool offered =
-                std::find(state.items.begin(), state.items.end(), choices[i]) != state.items.end();
-            state.chosen = offered ? choices[i] : std::string();
-            choices[i] = state.chosen;
-            states.push_back(std::move(state));
-        }
+val walkValue(const ListWalk& walk) {
+    val lists = val::array();
+    for (const ListState& state : walk.lists) {
+        val list = val::object();
+        list.set("items", web::arrayOf(state.items));
+        list.set("enabled", state.enabled);
+        list.set("chosen", state.chosen);
+        lists.call<void>("push", list);
     }
-    GivenValues values;
-    val shown = val::array();
-    for (const ListState& state : states) {
-        values.push_back(state.chosen.empty() ? std::nullopt : std::optional(state.chosen));
-        shown.call<void>("push", stateValue(state));
+    val given = val::array();
+    for (const std::optional<std::string>& value : walk.given) {
+        given.call<void>("push", value ? val(*value) : val::null());
     }
     val result = val::object();
-    result.set("lists", shown);
-    result.set("ready", choicesFromOptions(lists, values).refusal.empty());
-    result.set("disablesLookAndPrint", disables);
+    result.set("lists", lists);
+    result.set("given", given);
+    result.set("prepareEnabled", walk.prepareEnabled);
+    result.set("disablesLookAndPrint", walk.disablesLookAndPrint);
     return result;
+}
+
+// The walk as walkValue gave it to the script, which hands it back unchanged.
+ListWalk walkOf(const WindowLists& rules, const val& value) {
+    ListWalk walk;
+    const val lists = value["lists"];
+    const val given = value["given"];
+    if (!val::global("Array").call<bool>("isArray", lists) ||
+        !val::global("Array").call<bool>("isArray", given) ||
+        lists["length"].as<std::size_t>() != rules.size() ||
+        given["length"].as<std::size_t>() != rules.size()) {
+        val::global("TypeError").new_(val("a walk of this window's lists is expected")).throw_();
+    }
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const val list = lists[i];
+        walk.lists.push_back({.items = web::stringsOf(list["items"], "walk.lists.items"),
+                              .enabled = list["enabled"].as<bool>(),
+                              .chosen = list["chosen"].as<std::string>()});
+        const val item = given[i];
+        walk.given.push_back(item.isNull() ? std::nullopt : std::optional(item.as<std::string>()));
+    }
+    walk.prepareEnabled = value["prepareEnabled"].as<bool>();
+    return walk;
+}
+
+// { lists: [{ items, enabled, chosen }], given, prepareEnabled, disablesLookAndPrint }: the
+// lists as the window opens.
+val openingListWalk(const std::string& name) {
+    return walkValue(openingWalk(listsNamed(name)));
+}
+
+// The walk after `item` was chosen in list `index`, as the window's change handler applies it.
+val chooseInListWalk(const std::string& name, const val& walk, int index, const std::string& item) {
+    const WindowLists& rules = listsNamed(name);
+    if (index < 0) {
+        val::global("TypeError").new_(val("a list's index is expected")).throw_();
+    }
+    return walkValue(
+        chooseInWalk(rules, walkOf(rules, walk), static_cast<std::size_t>(index), item));
 }
 
 val inputValue(const SideBySideInput& input) {
@@ -152,6 +161,7 @@ val sideBySideMenu() {
 EMSCRIPTEN_BINDINGS(kalemtas_lists) {
     emscripten::function("pageWindows", &pageWindows);
     emscripten::function("windowLists", &windowLists);
-    emscripten::function("listStates", &listStates);
+    emscripten::function("openingWalk", &openingListWalk);
+    emscripten::function("chooseInWalk", &chooseInListWalk);
     emscripten::function("sideBySideMenu", &sideBySideMenu);
 }

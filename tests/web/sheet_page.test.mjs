@@ -317,6 +317,14 @@ test('choosing an earlier list refills the later ones and waits for a choice', b
         assert.ok(items.includes('Çarpım tablosu') && !items.includes('Eldesiz Toplama'));
         assert.equal(await page.isEnabled('#prepare'), false);
         assert.equal(await previewedPages(), 0, 'the old sheet is no longer shown');
+
+        // As the window opens, "Yeni Hazırla" waits for a choice, even where every list but
+        // the first has its default.
+        await page.evaluate(() => localStorage.clear());
+        await page.selectOption('#window', 'sayi-alistirmalari');
+        assert.equal(await page.isEnabled('#prepare'), false);
+        await page.selectOption('#list-ComboBox1', 'Sayı Okuma');
+        assert.equal(await page.isEnabled('#prepare'), true);
     });
 
 test('a bad answer gets the program\'s one-line message and no sheet', bounded, async () => {
@@ -524,6 +532,7 @@ test('a class set: the next sheets in draw order, numbered, then their keys', bo
         assert.deepEqual(set.refused, ['Kâğıt sayısı 1 ile 60 arasında bir sayı olmalıdır.',
                                        'Kâğıt sayısı 1 ile 60 arasında bir sayı olmalıdır.']);
 
+        await page.evaluate(() => localStorage.clear());
         await page.selectOption('#window', 'tam-sayfa');
         await chooseFirstItems();
         await page.click('#prepare');
@@ -602,6 +611,10 @@ test('the name and the last choices are remembered; a sheet is shown on opening'
         assert.equal(await page.inputValue('#window'), 'kesirler');
         assert.equal(await page.inputValue('#list-ComboBox1'), 'Bölme');
         assert.ok(await previewedPages() >= 1);
+        // Each kind opens again with its own last choices.
+        await page.selectOption('#window', 'tam-sayfa');
+        await page.selectOption('#window', 'kesirler');
+        assert.equal(await page.inputValue('#list-ComboBox1'), 'Bölme');
     });
 
 test('a 360-pixel phone scrolls only downwards', bounded, async () => {

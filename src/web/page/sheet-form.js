@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kind of sheet and its choices, as the windows offer them: the windows' lists follow the
-// list rules the module gives (listStates), the side-by-side window's inputs its kinds table
+// list rules the module applies (openingWalk, chooseInWalk), the side-by-side window's inputs its kinds table
 // (sideBySideMenu). The form only shows them and reads back what is chosen.
+import {remembered} from './remembered.js';
 
 function element(tag, attributes = {}, text = '') {
     const node = document.createElement(tag);
@@ -34,8 +35,10 @@ export class SheetForm {
         for (const window of this.windows) {
             this.windowSelect.append(element('option', {value: window.name}, window.title));
         }
+        // Another kind opens with its own last choices, as its window opens with them.
         this.windowSelect.addEventListener('change', () => {
-            this.selectWindow(this.windowSelect.value, {});
+            const name = this.windowSelect.value;
+            this.selectWindow(name, remembered().choices[name] ?? {});
             this.onChange(true);
         });
         this.buildSideBySide();
@@ -47,7 +50,7 @@ export class SheetForm {
 
     get ready() {
         if (this.lists) {
-            return this.states.ready;
+            return this.walk.prepareEnabled;
         }
         return this.kindSelect.value !== '';
     }
@@ -62,13 +65,11 @@ export class SheetForm {
         document.getElementById('lists').hidden = !entry.lists;
         if (entry.lists) {
             this.lists = this.kalemtas.windowLists(entry.name);
-            this.states = this.kalemtas.listStates(entry.name, null, -1);
+            this.walk = this.kalemtas.openingWalk(entry.name);
             this.lists.forEach((list, i) => {
                 const value = values[list.option];
-                if (typeof value === 'string' && this.states.lists[i].items.includes(value)) {
-                    const chosen = this.states.lists.map((state) => state.chosen);
-                    chosen[i] = value;
-                    this.states = this.kalemtas.listStates(entry.name, chosen, i);
+                if (typeof value === 'string') {
+                    this.walk = this.kalemtas.chooseInWalk(entry.name, this.walk, i, value);
                 }
             });
             this.showLists();
@@ -82,7 +83,7 @@ export class SheetForm {
         const holder = document.getElementById('lists');
         holder.replaceChildren();
         this.lists.forEach((list, i) => {
-            const state = this.states.lists[i];
+            const state = this.walk.lists[i];
             const id = 'list-' + list.control;
             const field = element('div', {class: 'field'});
             field.append(element('label', {for: id}, list.caption));
@@ -96,11 +97,9 @@ export class SheetForm {
     }
 
     chooseInList(index, value) {
-        const chosen = this.states.lists.map((state) => state.chosen);
-        chosen[index] = value;
-        this.states = this.kalemtas.listStates(this.window, chosen, index);
+        this.walk = this.kalemtas.chooseInWalk(this.window, this.walk, index, value);
         this.showLists();
-        this.onChange(this.states.disablesLookAndPrint);
+        this.onChange(this.walk.disablesLookAndPrint);
     }
 
     buildSideBySide() {
@@ -152,9 +151,10 @@ export class SheetForm {
         const values = {};
         const flags = [];
         if (this.lists) {
+            // The items the teacher chose, as kalemtas-sheet would be given them.
             this.lists.forEach((list, i) => {
-                if (this.states.lists[i].chosen !== '') {
-                    values[list.option] = this.states.lists[i].chosen;
+                if (this.walk.given[i] !== null) {
+                    values[list.option] = this.walk.given[i];
                 }
             });
         } else if (this.kindSelect.value !== '') {

@@ -84,7 +84,7 @@ class SheetPage {
     }
 
     choicesChanged(disablesLook) {
-        this.refreshQuestions();
+        this.refreshQuestions(remembered().choices[this.form.window]?.answers ?? []);
         this.remember();
         if (disablesLook) {
             this.showSheet(null);
