@@ -331,6 +331,9 @@ test('a bad answer gets the program\'s one-line message and no sheet', bounded, 
     await page.selectOption('#window', 'tam-sayfa');
     await page.selectOption('#list-ComboBox1', 'Toplama');
     await page.selectOption('#list-ComboBox2', 'Eldesiz Toplama');
+    await page.fill('#question-0', '3');
+    await page.click('#prepare');
+    assert.ok(await previewedPages() >= 1);
     await page.fill('#question-0', 'abc');
     await page.click('#prepare');
     const program = runProgram(['tam-sayfa', '--islem', 'Toplama', '--ozellik', 'Eldesiz Toplama',

@@ -111,7 +111,8 @@ class SheetPage {
             teacher: byId('teacher').value,
             date: byId('date').value,
             seed,
-            columns: byId('columns').value,
+            // The side-by-side paper's columns; the other sheets have their own layout.
+            columns: this.form.window === 'yan-yana' ? byId('columns').value : '',
         };
     }
 
@@ -119,15 +120,14 @@ class SheetPage {
     prepare(seed) {
         this.remember();
         rememberTeacher(byId('teacher').value);
-        if (!this.form.window.startsWith('yan-yana')) {
-            byId('columns').value = '';
-        }
         return this.prepareRequest(this.request(seed));
     }
 
     prepareRequest(request) {
         const summary = this.session.prepare(request);
         if (!summary.ok) {
+            // The session has no sheet after a failed preparation: neither has the page.
+            this.showSheet(null);
             this.say(summary.message);
             return summary;
         }
@@ -139,6 +139,7 @@ class SheetPage {
     openCode(typed) {
         const summary = this.session.openCode(typed, byId('teacher').value, byId('date').value);
         if (!summary.ok) {
+            this.showSheet(null);
             this.say(summary.message);
             return summary;
         }
