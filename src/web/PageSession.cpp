@@ -3,14 +3,17 @@
 
 #include "common/ClassList.h"
 #include "common/Errors.h"
+#include "common/Text.h"
 #include "registry/SheetCodeDescription.h"
 #include "sheet/PaperFooter.h"
 #include "sheet/SheetCode.h"
 #include "sheet/SheetSession.h"
+#include "sidebyside/TextSheetFile.h"
 #include "web/CommandLineRun.h"
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 namespace web {
 namespace {
@@ -210,18 +213,33 @@ std::string PageSession::json(bool withKey) const {
 }
 
 std::string PageSession::text(bool withKey, const std::string& encoding) const {
-    if (windowName_ != sheetWindowName(SheetWindow::SideBySide)) {
+    if (!prepared() || windowName_ != sheetWindowName(SheetWindow::SideBySide)) {
         throw PageError("metin dosyası yalnızca yan yana alıştırmalarda yazılır");
     }
-    std::vector<std::string> words = words_;
-    words.insert(words.end(), {"--format", "text", "--kodlama", encoding});
-    if (withKey) {
-        if (!keyOpen()) {
-            throw PageError(std::string(pupilCodeNote));
-        }
-        words.push_back("--anahtar");
+    if (withKey && !keyOpen()) {
+        throw PageError(std::string(pupilCodeNote));
     }
-    return commandOutput(std::move(words));
+    const std::optional<TextEncoding> chosen = encodingNamed(encoding);
+    if (!chosen) {
+        throw PageError("bilinmeyen kodlama: " + encoding);
+    }
+    // The window writes its file in Windows-1254 with CR LF, as a code's sheet always is; the
+    // other encodings are the same text, which that code page holds whole.
+    const std::string bytes = withKey ? window_->keyText() : window_->text();
+    if (*chosen == TextEncoding::Windows1254) {
+        return bytes;
+    }
+    std::string text = fromWindows1254(bytes);
+    if (*chosen == TextEncoding::Utf8) {
+        std::string lines;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+                lines += text[i];
+            }
+        }
+        text = std::move(lines);
+    }
+    return text;
 }
 
 PageClassSet PageSession::classSet(int count) {

@@ -76,7 +76,7 @@ public:
     // kalemtas-sheet's JSON of the same sheet, with the key when asked and open.
     std::string json(bool withKey) const;
     // The side-by-side sheet's Kalemtas.txt (with the key: the key lines alone) in an encoding
-    // of the command line's --kodlama.
+    // of the command line's --kodlama: its bytes for the same words.
     std::string text(bool withKey, const std::string& encoding) const;
 
     // The next `count` sheets (1 to 60) in draw order, numbered "Kâğıt 3/30", then their keys

@@ -386,6 +386,36 @@ test('a code from the program opens the same sheet in the page, and its key', bo
         assert.equal(await page.textContent('#code-description'), '');
     });
 
+test('every window\'s codes from the program open the same sheet and key in the page', bounded,
+    async () => {
+        for (const asked of cases.filter((_, i) => [3, 5, 7, 9, 12, 14, 17].includes(i))) {
+            const {code, keyCode} = JSON.parse(programJson(wordsOf(asked, true)));
+            const opened = await page.evaluate(([pupil, key, day]) => {
+                const session = new window.kalemtas.Session();
+                try {
+                    const asPupil = session.openCode(pupil, '', day);
+                    const pupilJson = session.json(false).json;
+                    const keyClosed = session.keyPages().length === 0 && !asPupil.keyOpen;
+                    const asKey = session.openCode(key, '', day);
+                    return {pupilJson, keyClosed, keyOpen: asKey.keyOpen,
+                            keyJson: session.json(true).json, text: asKey.window === 'yan-yana'
+                                ? Array.from(session.text(false, 'windows-1254').bytes) : null};
+                } finally {
+                    session.delete();
+                }
+            }, [code, keyCode, date]);
+            assert.equal(opened.pupilJson, programJson(['--kod', code, '--tarih', date]));
+            assert.ok(opened.keyClosed, 'a pupil\'s code opens no key without the teacher\'s key');
+            assert.ok(opened.keyOpen);
+            assert.equal(opened.keyJson,
+                         programJson(['--kod', keyCode, '--anahtar', '--tarih', date]));
+            if (opened.text) {
+                assert.ok(Buffer.from(opened.text).equals(
+                    runProgram(['--kod', keyCode, '--tarih', date, '--format', 'text']).stdout));
+            }
+        }
+    });
+
 test('a pupil\'s code opens the sheet but not its key, which the teacher\'s key opens', bounded,
     async () => {
         const {code} = JSON.parse(programJson(fullPageWords));
