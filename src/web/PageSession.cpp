@@ -12,6 +12,7 @@
 #include "web/CommandLineRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <optional>
 
@@ -19,6 +20,7 @@ namespace web {
 namespace {
 
 constexpr std::string_view programPrefix = "kalemtas-sheet: ";
+constexpr const char* teacherKeyVariable = "KALEMTAS_OGRETMEN_ANAHTARI";
 
 const cli::WindowCommand& commandNamed(std::string_view name) {
     for (const cli::WindowCommand& command : cli::windowCommands()) {
@@ -99,6 +101,15 @@ std::string withoutProgramName(std::string message) {
 }
 
 } // namespace
+
+void useTeacherKey(const std::optional<TeacherKey>& key) {
+    if (key) {
+        ::setenv(teacherKeyVariable, key->text().c_str(), 1);
+    } else {
+        ::unsetenv(teacherKeyVariable);
+    }
+    SheetSession::useTeacherKey(key);
+}
 
 std::string pageMessage(std::exception_ptr error) {
     try {

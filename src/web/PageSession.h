@@ -8,11 +8,13 @@
 #include "cli/SheetCommand.h"
 #include "common/Random.h"
 #include "common/ScriptedDialogs.h"
+#include "common/TeacherKey.h"
 #include "report/Report.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,17 +30,17 @@ public:
 
 // What the page's form holds for one preparation.
 struct PageRequest {
-    std::string window; // the command's name, "tam-sayfa"
+    std::string window = {}; // the command's name, "tam-sayfa"
     // The window's options with their values ("--islem", "Toplama"), in the form's order.
-    std::vector<std::pair<std::string, std::string>> values;
-    std::vector<std::string> flags; // "--kutu"
-    std::vector<std::string> answers;
-    std::string teacher;
-    std::string date;
+    std::vector<std::pair<std::string, std::string>> values = {};
+    std::vector<std::string> flags = {}; // "--kutu"
+    std::vector<std::string> answers = {};
+    std::string teacher = {};
+    std::string date = {};
     std::uint32_t seed = 0;
     // The side-by-side paper's columns, "3" to "5"; empty: the sheet's default. Not in the
     // code, the JSON or the text file: it lays out the pages alone.
-    std::string columns;
+    std::string columns = {};
 };
 
 // A class set: the sheets' pages, each numbered, then their keys' pages.
@@ -50,6 +52,11 @@ struct PageClassSet {
 // The questions that preparing the request asks, answered with their defaults; none when it
 // asks nothing. Throws PageError for choices the window does not take.
 std::vector<ScriptedDialogs::Question> questionsOf(const PageRequest& request);
+
+// The teacher's key that the page's codes are tagged under and that opens their keys, for the
+// sessions and for the command line in the page alike (which reads it as kalemtas-sheet does,
+// from its variable); none: pupils' keys open only with their key codes.
+void useTeacherKey(const std::optional<TeacherKey>& key);
 
 // The message of the exception being handled, as the desktop shows it.
 std::string pageMessage(std::exception_ptr error);

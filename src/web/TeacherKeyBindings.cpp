@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's key in the page: entered once (or made anew) and kept in the module's memory
 // for the visit. Every code the page prints is tagged under it, and it opens the keys of the
-// pupils' codes it tagged. The command line in the page reads it as kalemtas-sheet does,
-// from its variable, so that its codes are the session's.
+// pupils' codes it tagged, in the sessions and in the command line in the page alike.
 #include "common/TeacherKey.h"
-#include "sheet/SheetSession.h"
+#include "web/PageSession.h"
 #include "web/ValueConversion.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 
 using emscripten::val;
 
-constexpr const char* teacherKeyVariable = "KALEMTAS_OGRETMEN_ANAHTARI";
-
 val useKey(const TeacherKey& key) {
-    ::setenv(teacherKeyVariable, key.text().c_str(), 1);
-    SheetSession::useTeacherKey(key);
+    web::useTeacherKey(key);
     val result = val::object();
     result.set("key", key.text());
     return result;
@@ -38,8 +33,7 @@ val newTeacherKey() {
 }
 
 void forgetTeacherKey() {
-    ::unsetenv(teacherKeyVariable);
-    SheetSession::useTeacherKey(std::nullopt);
+    web::useTeacherKey(std::nullopt);
 }
 
 } // namespace
