@@ -9,6 +9,7 @@
 #include "sheet/SheetCode.h"
 #include "sheet/SheetSession.h"
 #include "sidebyside/TextSheetFile.h"
+#include "web/CodeChoices.h"
 #include "web/CommandLineRun.h"
 
 #include <algorithm>
@@ -149,6 +150,7 @@ void PageSession::prepare(const PageRequest& request) {
     ScriptedDialogs dialogs(request.answers);
     window->prepare(dialogs, random);
     windowName_ = request.window;
+    opened_ = {};
     open_ = std::move(open);
     answers_ = request.answers;
     words_ = wordsOf(request);
@@ -177,6 +179,11 @@ void PageSession::openCode(const std::string& typed, const std::string& teacher,
     ScriptedDialogs dialogs(first.answers);
     first.window->prepare(dialogs, random);
     windowName_ = command.name;
+    CodeChoices choices = choicesOfCode(content);
+    opened_ = {.window = command.name,
+               .values = std::move(choices.values),
+               .flags = std::move(choices.flags),
+               .answers = first.answers};
     open_ = [open] { return open().window; };
     answers_ = first.answers;
     words_ = {"--kod", typed, "--ogretmen", teacher, "--tarih", date};

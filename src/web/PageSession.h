@@ -70,6 +70,9 @@ public:
     void openCode(const std::string& typed, const std::string& teacher, const std::string& date);
 
     bool prepared() const { return window_ != nullptr; }
+    // The choices and answers of the code the sheet was opened from, as the form holds them;
+    // empty for a sheet the page prepared.
+    const PageRequest& openedChoices() const { return opened_; }
     bool keyOpen() const { return prepared() && keyOpen_; }
     const std::string& windowName() const { return windowName_; }
 
@@ -102,6 +105,7 @@ private:
     // The one random source, as it stands after the last sheet: class sets draw on from it.
     Random random_;
     bool keyOpen_ = true;
+    PageRequest opened_;
 };
 
 } // namespace web

@@ -145,13 +145,28 @@ public:
     }
 
 private:
-    // { window, code, keyCode, keyOpen }
+    // { window, code, keyCode, keyOpen, choices }; choices, for a sheet opened by its code, are
+    // the code's { values, flags, answers } for the form, else null.
     val summary() const {
         val result = val::object();
         result.set("window", session_.windowName());
         result.set("code", session_.code());
         result.set("keyCode", session_.keyCode());
         result.set("keyOpen", session_.keyOpen());
+        const web::PageRequest& opened = session_.openedChoices();
+        if (opened.window.empty()) {
+            result.set("choices", val::null());
+        } else {
+            val values = val::object();
+            for (const auto& [option, value] : opened.values) {
+                values.set(option, value);
+            }
+            val choices = val::object();
+            choices.set("values", values);
+            choices.set("flags", web::arrayOf(opened.flags));
+            choices.set("answers", web::arrayOf(opened.answers));
+            result.set("choices", choices);
+        }
         return result;
     }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +120,37 @@ TEST_F(PageSessionTest, APupilsCodeOpensItsKeyOnlyUnderTheTeachersKeyItWasMadeWi
     EXPECT_TRUE(home.keyOpen());
     EXPECT_EQ(home.keyCode(), made.keyCode());
     EXPECT_NE(home.json(true).find("\"key\""), std::string::npos);
+}
+
+TEST_F(PageSessionTest, ASheetOpenedByItsCodeGivesTheFormItsChoicesAndAnswers) {
+    const std::vector<PageRequest> requests{
+        division({"5", "6", "evet"}),
+        {.window = "yan-yana",
+         .values = {{"--tur", "402"}, {"--sayi", "20"}, {"--liste1", "4"}, {"--liste2", "2"}},
+         .flags = {"--kutu"}},
+        {.window = "kesirler",
+         .values = {{"--islem", "Toplama"},
+                    {"--tam-basit", "Basit Kesir"},
+                    {"--payda", "Paydaları Eşit"}}},
+        {.window = "sayi-alistirmalari",
+         .values = {{"--islem", "Sayı Yazma"}, {"--basamak", "7"}, {"--kopya", "2"}}},
+    };
+    for (const PageRequest& request : requests) {
+        PageSession made;
+        made.prepare(request);
+        EXPECT_EQ(made.openedChoices().window, "");
+        PageSession opened;
+        opened.openCode(made.code(), "", date);
+        const PageRequest& choices = opened.openedChoices();
+        EXPECT_EQ(choices.window, request.window);
+        for (const auto& value : request.values) {
+            EXPECT_NE(std::find(choices.values.begin(), choices.values.end(), value),
+                      choices.values.end())
+                << request.window << " " << value.first;
+        }
+        EXPECT_EQ(choices.flags, request.flags) << request.window;
+        EXPECT_EQ(choices.answers, request.answers) << request.window;
+    }
 }
 
 TEST_F(PageSessionTest, AClassSetIsTheNextSheetsInDrawOrderNumberedThenTheirKeys) {

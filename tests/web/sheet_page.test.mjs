@@ -380,6 +380,11 @@ test('a code from the program opens the same sheet in the page, and its key', bo
         assert.equal(json, programJson(['--kod', keyCode, '--anahtar', '--tarih', date,
                                         '--ogretmen', await page.inputValue('#teacher')]));
         assert.equal(await page.isEnabled('#show-key'), true);
+        // The form shows the code's choices and answers, as the window would.
+        assert.equal(await page.inputValue('#window'), 'tam-sayfa');
+        assert.equal(await page.inputValue('#list-ComboBox1'), 'Toplama');
+        assert.equal(await page.inputValue('#list-ComboBox2'), 'Eldesiz Toplama');
+        assert.equal(await page.inputValue('#question-0'), '3');
 
         await openTyped(keyCode);
         await page.click('#code-description button:text("Hayır")');

@@ -52,6 +52,16 @@ export class Questions {
         return asked.ok ? '' : asked.message;
     }
 
+    // Puts the answers in the fields, in the order asked (a code's answers, as its sheet used
+    // them).
+    take(answers) {
+        this.inputs().forEach((input, i) => {
+            if (i < answers.length) {
+                input.value = answers[i];
+            }
+        });
+    }
+
     inputs() {
         return [...this.holder.querySelectorAll('input, select')];
     }

@@ -145,6 +145,12 @@ class SheetPage {
         }
         this.say('');
         byId('columns').value = '';
+        // The form shows the code's choices and answers, as the window chooses them, and
+        // remembers them as the teacher's last.
+        this.form.selectWindow(summary.window, summary.choices);
+        this.refreshQuestions(summary.choices.answers);
+        this.questions.take(summary.choices.answers);
+        this.remember();
         this.showSheet({summary, request: null});
         return summary;
     }
