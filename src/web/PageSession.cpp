@@ -5,6 +5,7 @@
 #include "common/Errors.h"
 #include "common/Text.h"
 #include "registry/SheetCodeDescription.h"
+#include "report/SheetFrame.h"
 #include "sheet/PaperFooter.h"
 #include "sheet/SheetCode.h"
 #include "sheet/SheetSession.h"
@@ -261,11 +262,22 @@ std::string PageSession::text(bool withKey, const std::string& encoding) const {
 }
 
 PageClassSet PageSession::classSet(int count) {
-    if (!prepared()) {
-        throw PageError("önce bir kâğıt hazırlayın");
-    }
     if (count < 1 || count > largestClassSet) {
         throw PageError("Kâğıt sayısı 1 ile 60 arasında bir sayı olmalıdır.");
+    }
+    return drawClassSet(count, {});
+}
+
+PageClassSet PageSession::classSet(const std::vector<std::string>& pupils) {
+    if (pupils.empty() || pupils.size() > static_cast<std::size_t>(largestClassSet)) {
+        throw PageError("Kâğıt sayısı 1 ile 60 arasında bir sayı olmalıdır.");
+    }
+    return drawClassSet(static_cast<int>(pupils.size()), pupils);
+}
+
+PageClassSet PageSession::drawClassSet(int count, const std::vector<std::string>& pupils) {
+    if (!prepared()) {
+        throw PageError("önce bir kâğıt hazırlayın");
     }
     const std::unique_ptr<cli::HeadlessWindow> window = open_();
     Random random = random_;
@@ -274,15 +286,18 @@ PageClassSet PageSession::classSet(int count) {
         ScriptedDialogs dialogs(answers_);
         window->prepare(dialogs, random);
         const std::string place = classSetNumber(i + 1, count);
-        for (report::Report& page : window->pages()) {
-            putClassSetPlace(page, place);
-            set.pages.push_back(std::move(page));
-        }
-        if (keyOpen_) {
-            for (report::Report& page : window->keyPages()) {
+        const auto add = [&](std::vector<report::Report> pages, std::vector<report::Report>& to) {
+            for (report::Report& page : pages) {
                 putClassSetPlace(page, place);
-                set.keyPages.push_back(std::move(page));
+                if (!pupils.empty()) {
+                    setPupilName(page, pupils[static_cast<std::size_t>(i)]);
+                }
+                to.push_back(std::move(page));
             }
+        };
+        add(window->pages(), set.pages);
+        if (keyOpen_) {
+            add(window->keyPages(), set.keyPages);
         }
     }
     // The one source goes on from the set, as the windows' does.

@@ -92,9 +92,13 @@ public:
     // The next `count` sheets (1 to 60) in draw order, numbered "Kâğıt 3/30", then their keys
     // (none while the key is closed).
     PageClassSet classSet(int count);
+    // The same with a class list: a sheet for each pupil, in the list's order, each pupil's
+    // name on the pupil line of their sheet and key.
+    PageClassSet classSet(const std::vector<std::string>& pupils);
 
 private:
     std::string commandOutput(std::vector<std::string> words) const;
+    PageClassSet drawClassSet(int count, const std::vector<std::string>& pupils);
 
     std::string windowName_;
     std::function<std::unique_ptr<cli::HeadlessWindow>()> open_;

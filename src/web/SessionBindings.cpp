@@ -7,6 +7,7 @@
 #include "web/PagesOut.h"
 #include "web/ValueConversion.h"
 
+#include "common/ClassList.h"
 #include "registry/SheetCodeDescription.h"
 #include "sheet/SheetCode.h"
 #include "sheet/SheetSession.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,39 @@ val describeCode(const std::string& typed) {
     });
 }
 
+// A class list as typed or pasted (a string), or a file's bytes (a Uint8Array).
+std::string listBytes(const val& text) {
+    if (text.typeOf().as<std::string>() == "string") {
+        return text.as<std::string>();
+    }
+    if (!text.instanceof (val::global("Uint8Array"))) {
+        refuseType("a class list is a string or a Uint8Array");
+    }
+    const std::vector<unsigned char> bytes =
+        emscripten::convertJSArrayToNumberVector<unsigned char>(text);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The list's names, read as the windows' class set box reads a pasted list or a file (UTF-8,
+// UTF-16 with its mark, Windows-1254; a table's name column); throws its one-line refusal.
+std::vector<std::string> classListNames(const std::string& bytes) {
+    const ClassList list = readClassList(bytes);
+    if (!list.ok()) {
+        throw web::PageError(list.refusal);
+    }
+    return list.names;
+}
+
+// { ok, names }
+val classList(const val& text) {
+    const std::string bytes = listBytes(text);
+    return answered([&] {
+        val result = val::object();
+        result.set("names", web::arrayOf(classListNames(bytes)));
+        return result;
+    });
+}
+
 class Session {
 public:
     val prepare(const val& object) {
@@ -135,16 +170,22 @@ public:
         });
     }
     val classSet(int count) {
-        return answered([&] {
-            const web::PageClassSet set = session_.classSet(count);
-            val result = val::object();
-            result.set("pages", web::pagesValue(set.pages));
-            result.set("keyPages", web::pagesValue(set.keyPages));
-            return result;
-        });
+        return answered([&] { return setValue(session_.classSet(count)); });
+    }
+    // A sheet for each pupil of a class list, as classList reads it.
+    val classSetOfList(const val& text) {
+        const std::string bytes = listBytes(text);
+        return answered([&] { return setValue(session_.classSet(classListNames(bytes))); });
     }
 
 private:
+    static val setValue(const web::PageClassSet& set) {
+        val result = val::object();
+        result.set("pages", web::pagesValue(set.pages));
+        result.set("keyPages", web::pagesValue(set.keyPages));
+        return result;
+    }
+
     // { window, code, keyCode, keyOpen, choices }; choices, for a sheet opened by its code, are
     // the code's { values, flags, answers } for the form, else null.
     val summary() const {
@@ -178,6 +219,7 @@ private:
 EMSCRIPTEN_BINDINGS(kalemtas_session) {
     emscripten::function("questions", &questions);
     emscripten::function("describeCode", &describeCode);
+    emscripten::function("classList", &classList);
     emscripten::class_<Session>("Session")
         .constructor<>()
         .function("prepare", &Session::prepare)
@@ -186,5 +228,6 @@ EMSCRIPTEN_BINDINGS(kalemtas_session) {
         .function("keyPages", &Session::keyPages)
         .function("json", &Session::json)
         .function("text", &Session::text)
-        .function("classSet", &Session::classSet);
+        .function("classSet", &Session::classSet)
+        .function("classSetOfList", &Session::classSetOfList);
 }

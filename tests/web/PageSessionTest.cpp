@@ -6,6 +6,7 @@
 #include "web/CommandLineRun.h"
 
 #include "common/TeacherKey.h"
+#include "drawing/PageDrawing.h"
 #include "registry/SheetCodeDescription.h"
 #include "sheet/PaperFooter.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -178,6 +180,31 @@ TEST_F(PageSessionTest, AClassSetIsTheNextSheetsInDrawOrderNumberedThenTheirKeys
     for (int count : {0, 61}) {
         EXPECT_THROW(session.classSet(count), PageError) << count;
     }
+}
+
+// Whether the page draws the text.
+bool drawsText(const report::Report& page, const std::string& text) {
+    const report::PageDrawing drawing = report::drawPage(page);
+    return std::any_of(drawing.items.begin(), drawing.items.end(), [&](const auto& item) {
+        const auto* drawn = std::get_if<report::DrawnText>(&item);
+        return drawn != nullptr && drawn->text.find(text) != std::string::npos;
+    });
+}
+
+TEST_F(PageSessionTest, AClassListGivesEachPupilTheirOwnSheetAndKey) {
+    PageSession session;
+    session.prepare(division({"5", "6", "hayır"}, 12));
+    const std::vector<std::string> pupils{"Çağla Öztürk", "Ali Veli"};
+    const web::PageClassSet set = session.classSet(pupils);
+    ASSERT_EQ(set.pages.size(), 2u);
+    ASSERT_EQ(set.keyPages.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(drawsText(set.pages[i], pupils[i])) << i;
+        EXPECT_TRUE(drawsText(set.keyPages[i], pupils[i])) << i;
+        EXPECT_FALSE(drawsText(set.pages[i], pupils[1 - i])) << i;
+    }
+    EXPECT_THROW(session.classSet(std::vector<std::string>{}), PageError);
+    EXPECT_THROW(session.classSet(std::vector<std::string>(61, "Ad")), PageError);
 }
 
 TEST_F(PageSessionTest, KalemtasTxtIsTheProgramsFileInEachEncoding) {

@@ -579,6 +579,27 @@ test('a class set: the next sheets in draw order, numbered, then their keys', bo
         await page.click('#class-set');
         assert.equal(await previewedPages(), 2 * perSheet);
         assert.equal(await page.textContent('#code-line'), 'Sınıf takımı: 2 kâğıt');
+
+        // With a class list, from a Windows-1254 table file: a sheet for each pupil, by name.
+        await page.click('#class-list-box summary');
+        await page.setInputFiles('#class-list-file', {
+            name: 'sinif.csv', mimeType: 'text/csv',
+            buffer: Buffer.from('Adı Soyadı;Nu\r\n\xc7a\xf0la \xd6zt\xfcrk;1\r\nAli Veli;2\r\n',
+                                'latin1'),
+        });
+        await page.waitForFunction(() => document.getElementById('class-list').value !== '');
+        assert.equal(await page.inputValue('#class-list'), 'Çağla Öztürk\nAli Veli');
+        await page.click('#class-set');
+        assert.equal(await previewedPages(), 2 * perSheet);
+        assert.equal(await page.textContent('#code-line'), 'Sınıf takımı: 2 kâğıt');
+        const names = await page.$$eval('#preview .page', (pages) => pages.map((p) =>
+            p.textContent.includes('Çağla Öztürk') ? 'Çağla' : p.textContent.includes('Ali Veli')
+                ? 'Ali' : ''));
+        assert.deepEqual(names, [...Array(perSheet).fill('Çağla'), ...Array(perSheet).fill('Ali')]);
+        await page.fill('#class-list', Array.from({length: 61}, (_, i) => `Öğrenci ${i}`).join('\n'));
+        await page.click('#class-set');
+        assert.notEqual(await page.textContent('#message'), '');
+        await page.fill('#class-list', '');
     });
 
 test('Yazdır and PDF indir hand the pages on as { svg, drawing, paper }', bounded, async () => {

@@ -67,8 +67,9 @@ class SheetPage {
         });
         byId('class-set-form').addEventListener('submit', (event) => {
             event.preventDefault();
-            this.prepareClassSet(Number(byId('class-count').value));
+            this.prepareClassSet(Number(byId('class-count').value), byId('class-list').value);
         });
+        byId('class-list-file').addEventListener('change', () => this.readClassListFile());
         byId('columns').addEventListener('change', () => {
             if (this.sheet?.request) {
                 this.prepareRequest({...this.sheet.request, columns: byId('columns').value});
@@ -168,19 +169,40 @@ class SheetPage {
         return true;
     }
 
-    prepareClassSet(count) {
+    // "Sınıf için hazırla": a sheet for each pupil of the class list when one is given, else
+    // the count.
+    prepareClassSet(count, list) {
         if (!this.sheet) {
             return;
         }
-        const set = this.session.classSet(Number.isInteger(count) ? count : 0);
+        const byList = list.trim() !== '';
+        const set = byList ? this.session.classSetOfList(list)
+                           : this.session.classSet(Number.isInteger(count) ? count : 0);
         if (!set.ok) {
             this.say(set.message);
             return;
         }
         this.say('');
-        this.sheet = {...this.sheet, classSet: count};
+        const size = byList ? this.kalemtas.classList(list).names.length : count;
+        this.sheet = {...this.sheet, classSet: size};
         this.preview.show(set.pages, set.keyPages);
         this.showCodes();
+    }
+
+    // "Dosyadan…": the file's names in the list box, read as a pasted list is.
+    async readClassListFile() {
+        const file = byId('class-list-file').files[0];
+        if (!file) {
+            return;
+        }
+        const read = this.kalemtas.classList(new Uint8Array(await file.arrayBuffer()));
+        byId('class-list-file').value = '';
+        if (!read.ok) {
+            this.say(read.message);
+            return;
+        }
+        this.say('');
+        byId('class-list').value = read.names.join('\n');
     }
 
     showSheet(sheet) {
