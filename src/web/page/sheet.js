@@ -38,7 +38,9 @@ class SheetPage {
     constructor(kalemtas) {
         this.kalemtas = kalemtas;
         this.session = new kalemtas.Session();
-        this.sheet = null; // the shown sheet: { summary, request } or a class set { count }
+        // The shown sheet: { summary, request, classSet }, request null for a code's sheet,
+        // classSet the size of the class set shown in its place; null: none.
+        this.sheet = null;
         this.preview = new Preview(() => this.showCodes());
         this.questions = new Questions(kalemtas);
         this.form = new SheetForm(kalemtas, (disablesLook) => this.choicesChanged(disablesLook));
@@ -63,7 +65,10 @@ class SheetPage {
     connect() {
         byId('sheet-form').addEventListener('submit', (event) => {
             event.preventDefault();
-            this.prepare(randomSeed());
+            // On a phone the paper stands below the form: the teacher is taken to it.
+            if (this.prepare(randomSeed()).ok && matchMedia('(max-width: 60rem)').matches) {
+                byId('paper').scrollIntoView();
+            }
         });
         byId('class-set-form').addEventListener('submit', (event) => {
             event.preventDefault();
