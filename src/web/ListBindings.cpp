@@ -4,7 +4,6 @@
 // windows offer and follows their rules without a copy of them in script.
 #include "common/ListWalk.h"
 #include "registry/WindowRegistry.h"
-#include "sheet/SheetCode.h"
 #include "sidebyside/SideBySideKinds.h"
 #include "web/ValueConversion.h"
 
