@@ -6,17 +6,12 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "registry/SheetCodeDescription.h"
 #include "sheet/SheetCodeContent.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
-
-// Told before a pupil's code whose key the teacher's key here does not open.
-inline constexpr std::string_view pupilCodeNote =
-    "Bu kod bir öğrencinin kâğıdındaki kod: kâğıt açılır, cevap anahtarı açılmaz. Cevap "
-    "anahtarı, kâğıdı hazırlayan öğretmenin anahtarıyla ya da anahtar sayfasındaki kodla "
-    "açılır.";
 
 // Shows the decoded code's sheet in its window.
 using OpenSheetCode = std::function<void(const SheetCodeContent&)>;

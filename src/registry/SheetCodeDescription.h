@@ -7,7 +7,15 @@
 #include "sheet/SheetCodeContent.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Told before a pupil's code whose key the teacher's key in use does not open (the windows'
+// "Kodla aç" and the web page's).
+inline constexpr std::string_view pupilCodeNote =
+    "Bu kod bir öğrencinin kâğıdındaki kod: kâğıt açılır, cevap anahtarı açılmaz. Cevap "
+    "anahtarı, kâğıdı hazırlayan öğretmenin anahtarıyla ya da anahtar sayfasındaki kodla "
+    "açılır.";
 
 // "Bu kod şu kâğıdı açar:" and one line each for the window, every chosen list item and every
 // answer ("Pencere: Tam Sayfa (A4)", "İşlem: Toplama", "En büyük sayı kaç olsun? 9", …).

@@ -2,6 +2,7 @@
 // What the page's script sees of the module: kalemtas.run([words…]) and kalemtas.windows().
 #include "cli/SheetCommand.h"
 #include "web/CommandLineRun.h"
+#include "web/ValueConversion.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -12,12 +13,6 @@
 namespace {
 
 using emscripten::val;
-
-// A copy of the bytes as a Uint8Array: text and JSON are UTF-8, a text sheet Windows-1254.
-val byteArray(const std::string& bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), data));
-}
 
 // { exitStatus, stdout, stderr }, the two streams as bytes.
 val run(const val& words) {
@@ -41,8 +36,8 @@ val run(const val& words) {
     const web::CommandLineResult result = web::runCommandLine(texts);
     val object = val::object();
     object.set("exitStatus", result.exitStatus);
-    object.set("stdout", byteArray(result.standardOutput));
-    object.set("stderr", byteArray(result.standardError));
+    object.set("stdout", web::byteArray(result.standardOutput));
+    object.set("stderr", web::byteArray(result.standardError));
     return object;
 }
 

@@ -9,23 +9,27 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace web {
 namespace {
 
 // Standard output is a file in the module's memory, read back after the run: the command
-// writes to a descriptor and closes it, as it does to the program's own.
-constexpr const char* outputPath = "/tmp/kalemtas-sheet-standard-output";
+// writes to a descriptor and closes it, as it does to the program's own. Named for the
+// process, so that the tests' runs outside the page keep apart.
+std::string outputPath() {
+    return "/tmp/kalemtas-sheet-standard-output-" + std::to_string(::getpid());
+}
 
 std::unique_ptr<cli::PdfPages> refusePdf(const std::string&) {
     throw cli::UsageError("--format pdf: bu sayfa PDF yazmaz; PDF'i kalemtas-sheet programı yazar");
 }
 
-std::string readAndRemove(const char* path) {
+std::string readAndRemove(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    ::unlink(path);
+    ::unlink(path.c_str());
     return bytes;
 }
 
@@ -35,7 +39,11 @@ CommandLineResult runCommandLine(const std::vector<std::string>& words) {
     std::vector<std::string> args{"kalemtas-sheet"};
     args.insert(args.end(), words.begin(), words.end());
     CommandLineResult result;
-    const int descriptor = ::open(outputPath, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::string path = outputPath();
+    // A new file of this run's own: a shared /tmp outside the page may hold anything by the name.
+    ::unlink(path.c_str());
+    const int descriptor =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         result.exitStatus = 1;
         result.standardError = std::string("kalemtas-sheet: standart çıktı açılamadı (") +
@@ -48,7 +56,7 @@ CommandLineResult runCommandLine(const std::vector<std::string>& words) {
     if (::fcntl(descriptor, F_GETFD) != -1) {
         ::close(descriptor);
     }
-    result.standardOutput = readAndRemove(outputPath);
+    result.standardOutput = readAndRemove(path);
     result.standardError = errors.str();
     return result;
 }
