@@ -2,79 +2,19 @@
 #include "drawing/PageDrawing.h"
 
 #include "common/Json.h"
+#include "drawing/FontMetrics.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace report {
 
 namespace {
-
-// Report pixels to millimetres.
-double mm(double pixels) {
-    return pixels * mmPerPixel;
-}
-
-// A first layout with an even advance for every letter; the fonts' own metrics replace it.
-double estimatedWidth(const std::string& text, double em) {
-    int letters = 0;
-    for (const char byte : text) {
-        letters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }
-    return letters * 0.55 * em;
-}
-
-void addText(PageDrawing& drawing, const Cell& cell, const RectMm& box) {
-    const double em = mm(cell.font.pixelSize);
-    double baseline = box.top + 0.905 * em;
-    for (const std::string& line : cell.lines) {
-        const double width = estimatedWidth(line, em);
-        double left = box.left;
-        if (cell.align == Align::Right) {
-            left = box.right() - width;
-        } else if (cell.align == Align::Center) {
-            left = box.left + (box.width - width) / 2;
-        }
-        drawing.items.push_back(DrawnText{.left = left,
-                                          .baseline = baseline,
-                                          .text = line,
-                                          .face = faceOf(cell.font),
-                                          .size = em,
-                                          .color = cell.color,
-                                          .underline = cell.font.underline,
-                                          .clip = {}});
-        baseline += 1.15 * em;
-    }
-}
-
-void addCell(PageDrawing& drawing, const Cell& cell, const RectMm& box) {
-    const double pen = mm(cell.penWidth);
-    switch (cell.kind) {
-    case CellKind::RichText:
-    case CellKind::Label:
-        addText(drawing, cell, box);
-        break;
-    case CellKind::HorizontalLine:
-        drawing.items.push_back(
-            DrawnRect{{box.left, box.top + (box.height - pen) / 2, box.width, pen}, cell.color});
-        break;
-    case CellKind::VerticalLine:
-        drawing.items.push_back(
-            DrawnRect{{box.left + (box.width - pen) / 2, box.top, pen, box.height}, cell.color});
-        break;
-    case CellKind::Ribbon:
-    case CellKind::FractionShape:
-        break;
-    }
-    if (cell.frame.right) {
-        drawing.items.push_back(
-            DrawnRect{{box.right() - pen, box.top, pen, box.height}, cell.color});
-    }
-    if (cell.frame.bottom) {
-        drawing.items.push_back(
-            DrawnRect{{box.left, box.bottom() - pen, box.width, pen}, cell.color});
-    }
-}
 
 std::string number(double value) {
     char text[32];
@@ -86,6 +26,351 @@ std::string number(double value) {
     }
     return result == "-0" ? "0" : result;
 }
+
+// The layout works in report pixels (1/96 inch) from the band's top-left corner, as the
+// renderer does; the items are put on the paper in millimetres at the end.
+struct Box {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+Box pixelsOf(const RectMm& box) {
+    return {box.left / mmPerPixel, box.top / mmPerPixel, box.width / mmPerPixel,
+            box.height / mmPerPixel};
+}
+
+Box between(double left, double top, double right, double bottom) {
+    return {left, top, right - left, bottom - top};
+}
+
+// A pixel at 150 per inch, in report pixels: the renderer leaves a clip off only where every
+// line's ink stays that far inside it, so that a PDF drawn again at that resolution is whole.
+constexpr double readBackPixel = 96.0 / 150.0;
+
+class Layout {
+public:
+    Layout(PageDrawing& drawing, const PageSetup& page) : drawing_(drawing), page_(page) {}
+
+    void cell(const Cell& cell) {
+        switch (cell.kind) {
+        case CellKind::RichText:
+            richText(cell);
+            break;
+        case CellKind::Label:
+            label(cell);
+            break;
+        case CellKind::HorizontalLine:
+        case CellKind::VerticalLine:
+            line(cell);
+            break;
+        case CellKind::Ribbon:
+            ribbon(cell);
+            break;
+        case CellKind::FractionShape:
+            fractionShape(cell);
+            break;
+        }
+    }
+
+private:
+    RectMm paper(const Box& box) const {
+        return {page_.marginLeft + box.left * mmPerPixel, page_.marginTop + box.top * mmPerPixel,
+                box.width * mmPerPixel, box.height * mmPerPixel};
+    }
+    double paperX(double x) const { return page_.marginLeft + x * mmPerPixel; }
+    double paperY(double y) const { return page_.marginTop + y * mmPerPixel; }
+
+    void fill(const Box& box, const Color& color) {
+        drawing_.items.push_back(DrawnRect{paper(box), color});
+    }
+
+    // Where the line starts: the aligned left end, cut to Qt's 1/64 pixel as the renderer's
+    // glyphs start.
+    static double lineLeft(Align align, const Box& box, double width) {
+        double left = box.left;
+        if (align == Align::Right) {
+            left = box.right() - width;
+        } else if (align == Align::Center) {
+            left = box.left + (box.width - width) / 2;
+        }
+        return std::trunc(left * 64) / 64;
+    }
+
+    // Whether the ink of every line stays inside the clip, as far as the faces' table tells.
+    static bool inkInside(const Cell& cell, const Box& box, const Box& clip) {
+        const Face face = faceOf(cell.font);
+        const LineMetrics line = lineMetrics(face, cell.font.pixelSize);
+        double baseline = box.top + line.ascent;
+        for (const std::string& text : cell.lines) {
+            const MeasuredText measured = measureText(face, cell.font.pixelSize, text);
+            if (const std::optional<InkBox>& ink = measured.pixelInk) {
+                const double left = lineLeft(cell.align, box, measured.width);
+                if (left + ink->left < clip.left + readBackPixel ||
+                    left + ink->right > clip.right() - readBackPixel ||
+                    baseline + ink->top < clip.top + readBackPixel ||
+                    baseline + ink->bottom > clip.bottom() - readBackPixel) {
+                    return false;
+                }
+            }
+            baseline += line.lineSpacing;
+        }
+        return true;
+    }
+
+    void lines(const Cell& cell, const Box& box, double narrowing, const std::optional<Box>& clip) {
+        const Face face = faceOf(cell.font);
+        const LineMetrics line = lineMetrics(face, cell.font.pixelSize);
+        double baseline = box.top + line.ascent;
+        for (const std::string& text : cell.lines) {
+            const double width = measureText(face, cell.font.pixelSize, text).width;
+            // Narrowed from the box's left edge, which stays where the template puts it.
+            const double left =
+                box.left + (lineLeft(cell.align, box, width) - box.left) * narrowing;
+            drawing_.items.push_back(
+                DrawnText{.left = paperX(left),
+                          .baseline = paperY(baseline),
+                          .text = text,
+                          .face = face,
+                          .size = cell.font.pixelSize * mmPerPixel,
+                          .narrowing = narrowing,
+                          .color = cell.color,
+                          .underline = cell.font.underline,
+                          .clip = clip ? std::optional(paper(*clip)) : std::nullopt});
+            baseline += line.lineSpacing;
+        }
+    }
+
+    // Frame lines lie inside the box along its right and bottom edges; the bottom line also
+    // runs under text that overflows the box.
+    void frame(const Cell& cell, const Box& box, const Box& text) {
+        const double pen = cell.penWidth;
+        if (cell.frame.right) {
+            fill({box.right() - pen, box.top, pen, box.height}, cell.color);
+        }
+        if (cell.frame.bottom) {
+            const double left = std::min(box.left, text.left);
+            const double right = std::max(box.right(), text.right());
+            fill({left, box.bottom() - pen, right - left, pen}, cell.color);
+        }
+    }
+
+    static double widest(const Cell& cell) {
+        double widest = 0;
+        for (const std::string& text : cell.lines) {
+            widest =
+                std::max(widest, measureText(faceOf(cell.font), cell.font.pixelSize, text).width);
+        }
+        return widest;
+    }
+
+    void richText(const Cell& cell) {
+        const LineMetrics line = lineMetrics(faceOf(cell.font), cell.font.pixelSize);
+        Box frameBox = pixelsOf(cell.box);
+        if (cell.growsDown) {
+            frameBox.height =
+                std::max(frameBox.height, line.lineSpacing * double(cell.lines.size()));
+        }
+        // Inside the margins and off the right frame line.
+        const double rightLine = cell.frame.right ? cell.penWidth : 0;
+        const Box box{frameBox.left + cell.textMargin, frameBox.top,
+                      frameBox.width - 2 * cell.textMargin - rightLine, frameBox.height};
+        // The last line whose baseline lies in the box keeps its descenders below it.
+        double inkBottom = box.bottom();
+        double baseline = box.top + line.ascent;
+        for (std::size_t i = 0; i < cell.lines.size() && baseline <= box.bottom(); ++i) {
+            inkBottom = std::max(inkBottom, baseline + line.descent);
+            baseline += line.lineSpacing;
+        }
+        Box clip = between(box.left, box.top, box.right(), inkBottom);
+        if (cell.overflows && cell.align != Align::Center) {
+            // Only the edge away from the alignment gives way.
+            const double wide = widest(cell);
+            if (cell.align == Align::Right) {
+                clip = between(std::min(box.left, box.right() - wide - 1), clip.top, clip.right(),
+                               clip.bottom());
+            } else {
+                clip = between(clip.left, clip.top, std::max(box.right(), box.left + wide + 1),
+                               clip.bottom());
+            }
+        }
+        lines(cell, box, 1, inkInside(cell, box, clip) ? std::nullopt : std::optional(clip));
+        frame(cell, frameBox,
+              between(clip.left - cell.textMargin, clip.top, clip.right() + cell.textMargin,
+                      clip.bottom()));
+    }
+
+    void label(const Cell& cell) {
+        Box box = pixelsOf(cell.box);
+        double narrowing = 1;
+        if (cell.autoSize) {
+            double wide = widest(cell);
+            const double room = cell.room / mmPerPixel;
+            if (room > 0 && wide > room) {
+                narrowing = room / wide;
+                wide = room;
+            }
+            box.width = wide;
+        }
+        lines(cell, box, narrowing, std::nullopt);
+        frame(cell, box, box);
+    }
+
+    // A line of the cell's pen width through the middle of its box.
+    void line(const Cell& cell) {
+        const Box box = pixelsOf(cell.box);
+        const double pen = cell.penWidth;
+        if (cell.kind == CellKind::HorizontalLine) {
+            fill({box.left, box.top + box.height / 2 - pen / 2, box.width, pen}, cell.color);
+        } else {
+            fill({box.left + box.width / 2 - pen / 2, box.top, pen, box.height}, cell.color);
+        }
+    }
+
+    std::string point(double x, double y) const {
+        return number(paperX(x)) + " " + number(paperY(y));
+    }
+
+    std::string polygon(std::initializer_list<std::pair<double, double>> corners) const {
+        std::string path;
+        for (const auto& [x, y] : corners) {
+            path += (path.empty() ? "M" : " L") + point(x, y);
+        }
+        return path + " Z";
+    }
+
+    void path(std::string outline, std::optional<Color> fill, std::optional<Color> stroke,
+              double strokeWidth, LineJoin join, std::optional<Box> clip) {
+        drawing_.items.push_back(
+            DrawnPath{.path = std::move(outline),
+                      .fill = fill,
+                      .stroke = stroke,
+                      .strokeWidth = strokeWidth * mmPerPixel,
+                      .join = join,
+                      .clip = clip ? std::optional(paper(*clip)) : std::nullopt});
+    }
+
+    // The banner: a white strip outlined in black between its two ends folded back behind it,
+    // at the picture's size, centred in the cell and cut to it where it reaches outside.
+    void ribbon(const Cell& cell) {
+        const Box box = pixelsOf(cell.box);
+        const double w = cell.pictureWidth;
+        const double h = cell.pictureHeight;
+        if (w <= 0 || h <= 0) {
+            return;
+        }
+        const double x0 = box.left + box.width / 2 - w / 2;
+        const double y0 = box.top + box.height / 2 - h / 2;
+        const double end = ribbonEndLength(w, h);
+        const double stripTop = h * ribbonStripTop;
+        const double stripBottom = h * ribbonStripBottom;
+        const double endTop = h * ribbonEndTop;
+        const double endBottom = h * ribbonEndBottom;
+        // The pen's half width out from the outlines, and its bevelled corners within it.
+        const double pen = 1;
+        const std::optional<Box> clip = x0 - pen / 2 < box.left || x0 + w + pen / 2 > box.right() ||
+                                                y0 + stripTop - pen / 2 < box.top ||
+                                                y0 + endBottom + pen / 2 > box.bottom()
+                                            ? std::optional(box)
+                                            : std::nullopt;
+        for (const bool left : {true, false}) {
+            const double outer = x0 + (left ? 0 : w);
+            const double inner = x0 + (left ? end : w - end);
+            const double notch = x0 + (left ? end * 0.35 : w - end * 0.35);
+            const double fold = x0 + (left ? end * ribbonStripInset : w - end * ribbonStripInset);
+            path(polygon({{outer, y0 + endTop},
+                          {inner, y0 + endTop},
+                          {inner, y0 + endBottom},
+                          {outer, y0 + endBottom},
+                          {notch, y0 + (endTop + endBottom) / 2}}),
+                 Color{170, 170, 170}, black, pen, LineJoin::Bevel, clip);
+            path(polygon(
+                     {{fold, y0 + stripBottom}, {fold, y0 + endBottom}, {inner, y0 + endBottom}}),
+                 Color{110, 110, 110}, black, pen, LineJoin::Bevel, clip);
+        }
+        const double stripLeft = x0 + end * ribbonStripInset;
+        const double stripRight = x0 + w - end * ribbonStripInset;
+        path(polygon({{stripLeft, y0 + stripTop},
+                      {stripRight, y0 + stripTop},
+                      {stripRight, y0 + stripBottom},
+                      {stripLeft, y0 + stripBottom}}),
+             Color{255, 255, 255}, black, pen, LineJoin::Bevel, clip);
+    }
+
+    // A straight line with square ends: its butt stroke lengthened by half the pen each way.
+    std::string squareEndedLine(double x1, double y1, double x2, double y2, double pen) const {
+        const double length = std::hypot(x2 - x1, y2 - y1);
+        const double dx = length > 0 ? (x2 - x1) / length * pen / 2 : 0;
+        const double dy = length > 0 ? (y2 - y1) / length * pen / 2 : 0;
+        return "M" + point(x1 - dx, y1 - dy) + " L" + point(x2 + dx, y2 + dy);
+    }
+
+    // A bar fills its box, parts side by side; a circle is the largest that the box holds,
+    // parts as sectors clockwise from twelve o'clock; the shaded parts in the light tint.
+    void fractionShape(const Cell& cell) {
+        const Box box = pixelsOf(cell.box);
+        const int parts = std::max(1, cell.shape.parts);
+        const int shaded = std::clamp(cell.shape.shaded, 0, parts);
+        const double pen = cell.penWidth;
+        const Color tint = lightTint(cell.color);
+        if (cell.shape.kind == ShapeKind::Bar) {
+            const double partWidth = box.width / parts;
+            if (shaded > 0) {
+                fill({box.left, box.top, partWidth * shaded, box.height}, tint);
+            }
+            path(polygon({{box.left, box.top},
+                          {box.right(), box.top},
+                          {box.right(), box.bottom()},
+                          {box.left, box.bottom()}}),
+                 std::nullopt, cell.color, pen, LineJoin::Miter, std::nullopt);
+            for (int i = 1; i < parts; ++i) {
+                const double x = box.left + partWidth * i;
+                path(squareEndedLine(x, box.top, x, box.bottom(), pen), std::nullopt, cell.color,
+                     pen, LineJoin::Miter, std::nullopt);
+            }
+            return;
+        }
+        const double radius = std::min(box.width, box.height) / 2;
+        const double cx = box.left + box.width / 2;
+        const double cy = box.top + box.height / 2;
+        const std::string r = number(radius * mmPerPixel);
+        const auto at = [&](double angle) {
+            return point(cx + std::cos(angle) * radius, cy - std::sin(angle) * radius);
+        };
+        const std::string circle = "M" + at(std::numbers::pi) + " A" + r + " " + r + " 0 1 0 " +
+                                   at(0) + " A" + r + " " + r + " 0 1 0 " + at(std::numbers::pi) +
+                                   " Z";
+        if (shaded == parts) {
+            path(circle, tint, std::nullopt, 0, LineJoin::Miter, std::nullopt);
+        } else if (shaded > 0) {
+            // The renderer's angle, whole sixteenths of a degree.
+            const double turn = double(std::lround(360.0 * 16 * shaded / parts)) / 16;
+            const double endAngle = (90 - turn) * std::numbers::pi / 180;
+            path("M" + point(cx, cy) + " L" + at(std::numbers::pi / 2) + " A" + r + " " + r +
+                     " 0 " + (turn > 180 ? "1" : "0") + " 1 " + at(endAngle) + " Z",
+                 tint, std::nullopt, 0, LineJoin::Miter, std::nullopt);
+        }
+        path(circle, std::nullopt, cell.color, pen, LineJoin::Miter, std::nullopt);
+        for (int i = 0; parts > 1 && i < parts; ++i) {
+            const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * i / parts;
+            path(squareEndedLine(cx, cy, cx + std::cos(angle) * radius,
+                                 cy - std::sin(angle) * radius, pen),
+                 std::nullopt, cell.color, pen, LineJoin::Miter, std::nullopt);
+        }
+    }
+
+    // The cell's colour mixed with four parts of white, as the renderer shades a part.
+    static Color lightTint(const Color& color) {
+        const auto tint = [](int channel) { return (channel + 4 * 255) / 5; };
+        return {tint(color.red), tint(color.green), tint(color.blue)};
+    }
+
+    PageDrawing& drawing_;
+    const PageSetup& page_;
+};
 
 std::string colorText(const Color& color) {
     char text[8];
@@ -108,80 +393,146 @@ std::string jsonOf(const DrawnRect& rect) {
            "}";
 }
 
+std::string clipList(const std::optional<RectMm>& clip) {
+    return clip ? rectList(*clip) : "null";
+}
+
 std::string jsonOf(const DrawnPath& path) {
     return "{\"path\":" + jsonString(path.path) + ",\"fill\":" + optionalColor(path.fill) +
            ",\"stroke\":" + optionalColor(path.stroke) +
-           ",\"strokeWidth\":" + number(path.strokeWidth) + "}";
+           ",\"strokeWidth\":" + number(path.strokeWidth) +
+           ",\"join\":" + (path.join == LineJoin::Bevel ? "\"bevel\"" : "\"miter\"") +
+           ",\"clip\":" + clipList(path.clip) + "}";
 }
 
 std::string jsonOf(const DrawnText& text) {
     return "{\"text\":" + jsonString(text.text) + ",\"left\":" + number(text.left) +
-           ",\"baseline\":" + number(text.baseline) +
+           ",\"baseline\":" + number(text.baseline) + ",\"width\":" + number(text.width) +
            ",\"face\":" + jsonString(faceName(text.face)) + ",\"size\":" + number(text.size) +
            ",\"narrowing\":" + number(text.narrowing) +
            ",\"color\":" + jsonString(colorText(text.color)) +
            ",\"underline\":" + (text.underline ? "true" : "false") +
-           ",\"clip\":" + (text.clip ? rectList(*text.clip) : "null") + "}";
+           ",\"clip\":" + clipList(text.clip) + "}";
 }
 
+// Text for XML content and attributes in double quotes. XML 1.0 has no way to write most
+// control characters, not even as references: they become U+FFFD, as do U+FFFE and U+FFFF.
 std::string xmlText(std::string_view text) {
     std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '&') {
             result += "&amp;";
-            break;
-        case '<':
+        } else if (c == '<') {
             result += "&lt;";
-            break;
-        case '>':
+        } else if (c == '>') {
             result += "&gt;";
-            break;
-        case '"':
+        } else if (c == '"') {
             result += "&quot;";
-            break;
-        default:
+        } else if (c == '\t' || c == '\n' || c == '\r') {
+            result += "&#" + std::to_string(byte) + ";";
+        } else if (byte < 0x20) {
+            result += "\xEF\xBF\xBD";
+        } else if (text.substr(i, 2) == "\xEF\xBF" && i + 2 < text.size() &&
+                   (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
+            result += "\xEF\xBF\xBD";
+            i += 2;
+        } else {
             result += c;
         }
     }
     return result;
 }
 
-std::string svgOf(const DrawnRect& rect) {
-    return "<rect x=\"" + number(rect.box.left) + "\" y=\"" + number(rect.box.top) + "\" width=\"" +
-           number(rect.box.width) + "\" height=\"" + number(rect.box.height) + "\" fill=\"" +
-           colorText(rect.color) + "\"/>\n";
+// Writes a page's items, each clip once as a clipPath of its own, its id unique in the
+// document through the page's prefix.
+class SvgItems {
+public:
+    explicit SvgItems(std::string idPrefix) : prefix_(std::move(idPrefix)) {}
+
+    std::string operator()(const DrawnRect& rect) {
+        return "<rect x=\"" + number(rect.box.left) + "\" y=\"" + number(rect.box.top) +
+               "\" width=\"" + number(rect.box.width) + "\" height=\"" + number(rect.box.height) +
+               "\" fill=\"" + colorText(rect.color) + "\"/>\n";
+    }
+
+    std::string operator()(const DrawnPath& path) {
+        std::string clip;
+        std::string result = clipped(path.clip, clip) + "<path d=\"" + xmlText(path.path) +
+                             "\" fill=\"" + (path.fill ? colorText(*path.fill) : "none") + "\"";
+        if (path.stroke) {
+            result += " stroke=\"" + colorText(*path.stroke) + "\" stroke-width=\"" +
+                      number(path.strokeWidth) + "\"";
+            if (path.join == LineJoin::Bevel) {
+                result += " stroke-linejoin=\"bevel\"";
+            }
+        }
+        return result + clip + "/>\n";
+    }
+
+    std::string operator()(const DrawnText& text) {
+        const bool bold = text.face == Face::SansBold || text.face == Face::AndikaBold;
+        const bool andika = text.face == Face::Andika || text.face == Face::AndikaBold;
+        std::string clip;
+        std::string result = clipped(text.clip, clip);
+        // The clip stays on the page: on the text, a narrowing would narrow it too.
+        if (!clip.empty()) {
+            result += "<g" + clip + ">";
+        }
+        result += "<text x=\"" + number(text.left) + "\" y=\"" + number(text.baseline) +
+                  "\" font-family=\"" + (andika ? "Andika" : "Liberation Sans") +
+                  "\" font-size=\"" + number(text.size) + "\"";
+        if (bold) {
+            result += " font-weight=\"bold\"";
+        }
+        if (text.underline) {
+            result += " text-decoration=\"underline\"";
+        }
+        // The width as laid out, which a viewer that kerns would otherwise change.
+        if (text.width > 0) {
+            result += " textLength=\"" + number(text.width) + "\" lengthAdjust=\"spacing\"";
+        }
+        if (text.narrowing != 1) {
+            result += " transform=\"translate(" + number(text.left) + " 0) scale(" +
+                      number(text.narrowing) + " 1) translate(" + number(-text.left) + " 0)\"";
+        }
+        result += " fill=\"" + colorText(text.color) + "\" xml:space=\"preserve\">" +
+                  xmlText(text.text) + "</text>";
+        return result + (clip.empty() ? "\n" : "</g>\n");
+    }
+
+private:
+    // The clipPath to write before the item, and the attribute that refers to it.
+    std::string clipped(const std::optional<RectMm>& box, std::string& attribute) {
+        if (!box) {
+            return {};
+        }
+        const std::string id = prefix_ + "c" + std::to_string(++clips_);
+        attribute = " clip-path=\"url(#" + id + ")\"";
+        return "<clipPath id=\"" + id + "\"><rect x=\"" + number(box->left) + "\" y=\"" +
+               number(box->top) + "\" width=\"" + number(box->width) + "\" height=\"" +
+               number(box->height) + "\"/></clipPath>\n";
+    }
+
+    std::string prefix_;
+    int clips_ = 0;
+};
+
+std::string svgElement(const PageDrawing& drawing, const std::string& attributes,
+                       const std::string& idPrefix) {
+    std::string svg = "<svg" + attributes + " width=\"" + number(drawing.width) + "mm\" height=\"" +
+                      number(drawing.height) + "mm\" viewBox=\"0 0 " + number(drawing.width) + " " +
+                      number(drawing.height) +
+                      "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    SvgItems items(idPrefix);
+    for (const DrawnItem& item : drawing.items) {
+        svg += std::visit(items, item);
+    }
+    return svg + "</svg>\n";
 }
 
-std::string svgOf(const DrawnPath& path) {
-    std::string result = "<path d=\"" + xmlText(path.path) + "\" fill=\"" +
-                         (path.fill ? colorText(*path.fill) : "none") + "\"";
-    if (path.stroke) {
-        result += " stroke=\"" + colorText(*path.stroke) + "\" stroke-width=\"" +
-                  number(path.strokeWidth) + "\"";
-    }
-    return result + "/>\n";
-}
-
-std::string svgOf(const DrawnText& text) {
-    const bool bold = text.face == Face::SansBold || text.face == Face::AndikaBold;
-    const bool andika = text.face == Face::Andika || text.face == Face::AndikaBold;
-    std::string result = "<text x=\"" + number(text.left) + "\" y=\"" + number(text.baseline) +
-                         "\" font-family=\"" + (andika ? "Andika" : "Liberation Sans") +
-                         "\" font-size=\"" + number(text.size) + "\"";
-    if (bold) {
-        result += " font-weight=\"bold\"";
-    }
-    if (text.underline) {
-        result += " text-decoration=\"underline\"";
-    }
-    if (text.narrowing != 1) {
-        result += " transform=\"translate(" + number(text.left) + " 0) scale(" +
-                  number(text.narrowing) + " 1) translate(" + number(-text.left) + " 0)\"";
-    }
-    return result + " fill=\"" + colorText(text.color) + "\" xml:space=\"preserve\">" +
-           xmlText(text.text) + "</text>\n";
-}
+constexpr const char* svgNamespace = " xmlns=\"http://www.w3.org/2000/svg\"";
 
 } // namespace
 
@@ -210,27 +561,32 @@ PageDrawing drawPage(const Report& page) {
     PageDrawing drawing;
     drawing.width = page.page.paperWidth;
     drawing.height = page.page.paperHeight;
+    Layout layout(drawing, page.page);
     for (const Cell& cell : page.cells) {
-        if (!cell.enabled) {
-            continue;
+        if (cell.enabled) {
+            layout.cell(cell);
         }
-        RectMm box = cell.box;
-        box.left += page.page.marginLeft;
-        box.top += page.page.marginTop;
-        addCell(drawing, cell, box);
     }
     return drawing;
 }
 
 std::string svgOfPage(const PageDrawing& drawing) {
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(drawing.width) +
-                      "mm\" height=\"" + number(drawing.height) + "mm\" viewBox=\"0 0 " +
-                      number(drawing.width) + " " + number(drawing.height) +
-                      "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    for (const DrawnItem& item : drawing.items) {
-        svg += std::visit([](const auto& drawn) { return svgOf(drawn); }, item);
-    }
-    return svg + "</svg>\n";
+    return svgElement(drawing, svgNamespace, "");
+}
+
+std::string svgDocumentStart(double width, double height) {
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg") + svgNamespace +
+           " width=\"" + number(width) + "mm\" height=\"" + number(height) + "mm\" viewBox=\"0 0 " +
+           number(width) + " " + number(height) + "\">\n";
+}
+
+std::string svgPageInDocument(const PageDrawing& drawing, double top, int pageNumber) {
+    return svgElement(drawing, " x=\"0\" y=\"" + number(top) + "\"",
+                      "p" + std::to_string(pageNumber));
+}
+
+std::string svgDocumentEnd() {
+    return "</svg>\n";
 }
 
 std::string jsonOfDrawing(const PageDrawing& drawing) {
