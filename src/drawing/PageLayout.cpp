@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The page laid out as the renderer lays it out (render/Renderer.cpp), without Qt.
 #include "drawing/PageDrawing.h"
 
-#include "common/Json.h"
+#include "drawing/DrawingText.h"
 #include "drawing/FontMetrics.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <numbers>
-#include <string_view>
 #include <utility>
 
 namespace report {
 
 namespace {
-
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string result = text;
-    result.erase(result.find_last_not_of('0') + 1);
-    if (result.back() == '.') {
-        result.pop_back();
-    }
-    return result == "-0" ? "0" : result;
-}
 
 // The layout works in report pixels (1/96 inch) from the band's top-left corner, as the
 // renderer does; the items are put on the paper in millimetres at the end.
@@ -133,6 +121,7 @@ private:
             drawing_.items.push_back(
                 DrawnText{.left = paperX(left),
                           .baseline = paperY(baseline),
+                          .width = width * mmPerPixel,
                           .text = text,
                           .face = face,
                           .size = cell.font.pixelSize * mmPerPixel,
@@ -231,7 +220,7 @@ private:
     }
 
     std::string point(double x, double y) const {
-        return number(paperX(x)) + " " + number(paperY(y));
+        return drawingNumber(paperX(x)) + " " + drawingNumber(paperY(y));
     }
 
     std::string polygon(std::initializer_list<std::pair<double, double>> corners) const {
@@ -336,7 +325,7 @@ private:
         const double radius = std::min(box.width, box.height) / 2;
         const double cx = box.left + box.width / 2;
         const double cy = box.top + box.height / 2;
-        const std::string r = number(radius * mmPerPixel);
+        const std::string r = drawingNumber(radius * mmPerPixel);
         const auto at = [&](double angle) {
             return point(cx + std::cos(angle) * radius, cy - std::sin(angle) * radius);
         };
@@ -372,168 +361,6 @@ private:
     const PageSetup& page_;
 };
 
-std::string colorText(const Color& color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red & 0xFF, color.green & 0xFF,
-                  color.blue & 0xFF);
-    return text;
-}
-
-std::string rectList(const RectMm& box) {
-    return "[" + number(box.left) + "," + number(box.top) + "," + number(box.width) + "," +
-           number(box.height) + "]";
-}
-
-std::string optionalColor(const std::optional<Color>& color) {
-    return color ? jsonString(colorText(*color)) : "null";
-}
-
-std::string jsonOf(const DrawnRect& rect) {
-    return "{\"rect\":" + rectList(rect.box) + ",\"color\":" + jsonString(colorText(rect.color)) +
-           "}";
-}
-
-std::string clipList(const std::optional<RectMm>& clip) {
-    return clip ? rectList(*clip) : "null";
-}
-
-std::string jsonOf(const DrawnPath& path) {
-    return "{\"path\":" + jsonString(path.path) + ",\"fill\":" + optionalColor(path.fill) +
-           ",\"stroke\":" + optionalColor(path.stroke) +
-           ",\"strokeWidth\":" + number(path.strokeWidth) +
-           ",\"join\":" + (path.join == LineJoin::Bevel ? "\"bevel\"" : "\"miter\"") +
-           ",\"clip\":" + clipList(path.clip) + "}";
-}
-
-std::string jsonOf(const DrawnText& text) {
-    return "{\"text\":" + jsonString(text.text) + ",\"left\":" + number(text.left) +
-           ",\"baseline\":" + number(text.baseline) + ",\"width\":" + number(text.width) +
-           ",\"face\":" + jsonString(faceName(text.face)) + ",\"size\":" + number(text.size) +
-           ",\"narrowing\":" + number(text.narrowing) +
-           ",\"color\":" + jsonString(colorText(text.color)) +
-           ",\"underline\":" + (text.underline ? "true" : "false") +
-           ",\"clip\":" + clipList(text.clip) + "}";
-}
-
-// Text for XML content and attributes in double quotes. XML 1.0 has no way to write most
-// control characters, not even as references: they become U+FFFD, as do U+FFFE and U+FFFF.
-std::string xmlText(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '&') {
-            result += "&amp;";
-        } else if (c == '<') {
-            result += "&lt;";
-        } else if (c == '>') {
-            result += "&gt;";
-        } else if (c == '"') {
-            result += "&quot;";
-        } else if (c == '\t' || c == '\n' || c == '\r') {
-            result += "&#" + std::to_string(byte) + ";";
-        } else if (byte < 0x20) {
-            result += "\xEF\xBF\xBD";
-        } else if (text.substr(i, 2) == "\xEF\xBF" && i + 2 < text.size() &&
-                   (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
-            result += "\xEF\xBF\xBD";
-            i += 2;
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
-// Writes a page's items, each clip once as a clipPath of its own, its id unique in the
-// document through the page's prefix.
-class SvgItems {
-public:
-    explicit SvgItems(std::string idPrefix) : prefix_(std::move(idPrefix)) {}
-
-    std::string operator()(const DrawnRect& rect) {
-        return "<rect x=\"" + number(rect.box.left) + "\" y=\"" + number(rect.box.top) +
-               "\" width=\"" + number(rect.box.width) + "\" height=\"" + number(rect.box.height) +
-               "\" fill=\"" + colorText(rect.color) + "\"/>\n";
-    }
-
-    std::string operator()(const DrawnPath& path) {
-        std::string clip;
-        std::string result = clipped(path.clip, clip) + "<path d=\"" + xmlText(path.path) +
-                             "\" fill=\"" + (path.fill ? colorText(*path.fill) : "none") + "\"";
-        if (path.stroke) {
-            result += " stroke=\"" + colorText(*path.stroke) + "\" stroke-width=\"" +
-                      number(path.strokeWidth) + "\"";
-            if (path.join == LineJoin::Bevel) {
-                result += " stroke-linejoin=\"bevel\"";
-            }
-        }
-        return result + clip + "/>\n";
-    }
-
-    std::string operator()(const DrawnText& text) {
-        const bool bold = text.face == Face::SansBold || text.face == Face::AndikaBold;
-        const bool andika = text.face == Face::Andika || text.face == Face::AndikaBold;
-        std::string clip;
-        std::string result = clipped(text.clip, clip);
-        // The clip stays on the page: on the text, a narrowing would narrow it too.
-        if (!clip.empty()) {
-            result += "<g" + clip + ">";
-        }
-        result += "<text x=\"" + number(text.left) + "\" y=\"" + number(text.baseline) +
-                  "\" font-family=\"" + (andika ? "Andika" : "Liberation Sans") +
-                  "\" font-size=\"" + number(text.size) + "\"";
-        if (bold) {
-            result += " font-weight=\"bold\"";
-        }
-        if (text.underline) {
-            result += " text-decoration=\"underline\"";
-        }
-        // The width as laid out, which a viewer that kerns would otherwise change.
-        if (text.width > 0) {
-            result += " textLength=\"" + number(text.width) + "\" lengthAdjust=\"spacing\"";
-        }
-        if (text.narrowing != 1) {
-            result += " transform=\"translate(" + number(text.left) + " 0) scale(" +
-                      number(text.narrowing) + " 1) translate(" + number(-text.left) + " 0)\"";
-        }
-        result += " fill=\"" + colorText(text.color) + "\" xml:space=\"preserve\">" +
-                  xmlText(text.text) + "</text>";
-        return result + (clip.empty() ? "\n" : "</g>\n");
-    }
-
-private:
-    // The clipPath to write before the item, and the attribute that refers to it.
-    std::string clipped(const std::optional<RectMm>& box, std::string& attribute) {
-        if (!box) {
-            return {};
-        }
-        const std::string id = prefix_ + "c" + std::to_string(++clips_);
-        attribute = " clip-path=\"url(#" + id + ")\"";
-        return "<clipPath id=\"" + id + "\"><rect x=\"" + number(box->left) + "\" y=\"" +
-               number(box->top) + "\" width=\"" + number(box->width) + "\" height=\"" +
-               number(box->height) + "\"/></clipPath>\n";
-    }
-
-    std::string prefix_;
-    int clips_ = 0;
-};
-
-std::string svgElement(const PageDrawing& drawing, const std::string& attributes,
-                       const std::string& idPrefix) {
-    std::string svg = "<svg" + attributes + " width=\"" + number(drawing.width) + "mm\" height=\"" +
-                      number(drawing.height) + "mm\" viewBox=\"0 0 " + number(drawing.width) + " " +
-                      number(drawing.height) +
-                      "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    SvgItems items(idPrefix);
-    for (const DrawnItem& item : drawing.items) {
-        svg += std::visit(items, item);
-    }
-    return svg + "</svg>\n";
-}
-
-constexpr const char* svgNamespace = " xmlns=\"http://www.w3.org/2000/svg\"";
-
 } // namespace
 
 const char* faceName(Face face) {
@@ -568,37 +395,6 @@ PageDrawing drawPage(const Report& page) {
         }
     }
     return drawing;
-}
-
-std::string svgOfPage(const PageDrawing& drawing) {
-    return svgElement(drawing, svgNamespace, "");
-}
-
-std::string svgDocumentStart(double width, double height) {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg") + svgNamespace +
-           " width=\"" + number(width) + "mm\" height=\"" + number(height) + "mm\" viewBox=\"0 0 " +
-           number(width) + " " + number(height) + "\">\n";
-}
-
-std::string svgPageInDocument(const PageDrawing& drawing, double top, int pageNumber) {
-    return svgElement(drawing, " x=\"0\" y=\"" + number(top) + "\"",
-                      "p" + std::to_string(pageNumber));
-}
-
-std::string svgDocumentEnd() {
-    return "</svg>\n";
-}
-
-std::string jsonOfDrawing(const PageDrawing& drawing) {
-    std::string json = "{\"width\":" + number(drawing.width) +
-                       ",\"height\":" + number(drawing.height) + ",\"items\":[";
-    bool first = true;
-    for (const DrawnItem& item : drawing.items) {
-        json += first ? "" : ",";
-        first = false;
-        json += std::visit([](const auto& drawn) { return jsonOf(drawn); }, item);
-    }
-    return json + "]}";
 }
 
 } // namespace report
