@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing that the web page and the SVG output show is laid out without Qt, from the
 // faces' table. On every window's sheets and keys it must stand where the renderer paints the
-// same page: each line of text's ink, each filled rule and frame line and each ribbon part
-// within a twentieth of a millimetre, in the same order and colour, clipped where the
-// renderer clips. The renderer paints on a recording device at the PDF's resolution, whose
-// engine turns the glyphs into their outlines, so that what is compared is what is painted.
+// same page: each line of text's ink, each filled rule and frame line, each ribbon part and
+// each fraction shape's outline within a twentieth of a millimetre, in the same order and
+// colour, clipped where the renderer clips. The renderer paints on a recording device at the PDF's
+// resolution, whose engine turns the glyphs into their outlines, so that what is compared is what
+// is painted.
 #include "drawing/FontMetrics.h"
 #include "drawing/PageDrawing.h"
 #include "render/Renderer.h"
@@ -14,10 +15,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QTextItem>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -50,13 +53,21 @@ struct PaintedText {
 struct PaintedFill {
     report::RectMm box;
     report::Color color;
-    bool outlined; // drawn with a pen too (a ribbon's part)
+};
+
+// A shape drawn with a pen: a ribbon's part, a fraction's bar, circle, slice or part line.
+struct PaintedOutline {
+    report::RectMm box; // of the outline itself, without the pen
+    std::optional<report::Color> fill;
+    report::Color stroke;
+    double strokeWidth; // mm
+    std::optional<report::RectMm> clip;
 };
 
 struct Painted {
     std::vector<PaintedText> texts;
     std::vector<PaintedFill> rects; // filled without a pen: rules, frame lines, shaded bars
-    std::vector<PaintedFill> paths; // filled and outlined: a ribbon's parts
+    std::vector<PaintedOutline> outlines;
 };
 
 // Keeps what the renderer paints, in device dots: the outlines of the glyphs of each text
@@ -69,8 +80,14 @@ public:
     void updateState(const QPaintEngineState&) override {}
     Type type() const override { return User; }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    // The fraction shapes' circles and part lines, which come this way: compared elsewhere.
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    // The fraction shapes' part lines come this way.
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i) {
+            polygon << points[i];
+        }
+        outline(polygon.boundingRect());
+    }
 
     void drawTextItem(const QPointF& origin, const QTextItem& item) override {
         QPainter& painter = *this->painter();
@@ -101,25 +118,38 @@ public:
             inked_ = true;
             return;
         }
-        if (painter()->brush().style() == Qt::SolidPattern &&
-            painter()->pen().style() != Qt::NoPen) {
-            painted_.paths.push_back({mmOf(box), colorOf(painter()->brush().color()), true});
-        }
+        outline(path.boundingRect());
     }
 
     void drawRects(const QRectF* rects, int count) override {
         for (int i = 0; i < count; ++i) {
-            const QRectF box = painter()->combinedTransform().mapRect(rects[i]);
-            const bool outlined = painter()->pen().style() != Qt::NoPen;
-            if (painter()->brush().style() != Qt::SolidPattern) {
-                continue;
+            if (painter()->pen().style() != Qt::NoPen) {
+                outline(rects[i]);
+            } else if (painter()->brush().style() == Qt::SolidPattern) {
+                painted_.rects.push_back({mmOf(painter()->combinedTransform().mapRect(rects[i])),
+                                          colorOf(painter()->brush().color())});
             }
-            (outlined ? painted_.paths : painted_.rects)
-                .push_back({mmOf(box), colorOf(painter()->brush().color()), outlined});
         }
     }
 
 private:
+    void outline(const QRectF& box) {
+        const QPainter& painter = *this->painter();
+        if (painter.pen().style() == Qt::NoPen) {
+            return;
+        }
+        const bool filled = painter.brush().style() == Qt::SolidPattern;
+        const double penDots = painter.pen().widthF() * std::abs(painter.combinedTransform().m11());
+        std::optional<report::RectMm> clip;
+        if (painter.hasClipping()) {
+            clip = mmOf(painter.combinedTransform().mapRect(painter.clipBoundingRect()));
+        }
+        painted_.outlines.push_back(
+            {mmOf(painter.combinedTransform().mapRect(box)),
+             filled ? std::optional(colorOf(painter.brush().color())) : std::nullopt,
+             colorOf(painter.pen().color()), mm(penDots), clip});
+    }
+
     Painted& painted_;
     std::optional<PaintedText> text_;
     bool inked_ = false;
@@ -227,24 +257,47 @@ template <typename Item> std::vector<const Item*> itemsOf(const report::PageDraw
     return found;
 }
 
-// A path of straight lines' box: the points after M and L.
-report::RectMm polygonBox(const std::string& path) {
-    std::istringstream in(path);
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    std::string word;
-    while (in >> word) {
-        if (word == "Z") {
+// The box of a drawn path's outline, without its stroke: its points, a line's ends taken back
+// to where the renderer's square-capped line ends, a whole circle's extremes; nothing for a
+// slice, whose arc the box of its points does not hold.
+std::optional<report::RectMm> outlineBox(const report::DrawnPath& path) {
+    std::istringstream in(path.path);
+    std::vector<QPointF> points;
+    int arcs = 0;
+    double radius = 0;
+    for (std::string word; in >> word;) {
+        const char command = word[0];
+        if (command == 'Z') {
             continue;
         }
-        const double x = std::stod(word.substr(1));
+        if (command == 'A') {
+            double rest[6];
+            for (double& value : rest) {
+                in >> value;
+            }
+            radius = std::stod(word.substr(1));
+            points.emplace_back(rest[4], rest[5]);
+            ++arcs;
+            continue;
+        }
         double y = 0;
         in >> y;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
+        points.emplace_back(std::stod(word.substr(1)), y);
     }
-    return {left, top, right - left, bottom - top};
+    if (arcs == 1) {
+        return std::nullopt;
+    }
+    if (points.size() == 2 && arcs == 0) {
+        const QPointF along = points[1] - points[0];
+        const double length = std::hypot(along.x(), along.y());
+        const QPointF cap = along / length * (path.strokeWidth / 2);
+        points = {points[0] + cap, points[1] - cap};
+    }
+    QRectF box = QPolygonF(QList<QPointF>(points.begin(), points.end())).boundingRect();
+    if (arcs == 2) {
+        box.adjust(0, -radius, 0, radius);
+    }
+    return report::RectMm{box.left(), box.top(), box.width(), box.height()};
 }
 
 void expectSameTexts(const report::PageDrawing& drawing, const Painted& painted) {
@@ -275,28 +328,61 @@ void expectSameRects(const report::PageDrawing& drawing, const Painted& painted)
     }
 }
 
-// The ribbons' parts, the paths of straight lines that the drawing bevels.
-void expectSameRibbons(const report::PageDrawing& drawing, const Painted& painted) {
-    std::vector<const report::DrawnPath*> parts;
-    for (const report::DrawnPath* path : itemsOf<report::DrawnPath>(drawing)) {
-        if (path->join == report::LineJoin::Bevel) {
-            parts.push_back(path);
+// The renderer's underlines, each a line under an underlined text, set aside: the drawing
+// leaves them to the text's own decoration. Each underlined text has one, under its width
+// (Qt starts it up to a pixel before the first letter), a little below its baseline.
+std::vector<PaintedOutline> withoutUnderlines(const report::PageDrawing& drawing,
+                                              const std::vector<PaintedOutline>& outlines) {
+    std::vector<const report::DrawnText*> underlined;
+    for (const report::DrawnText* text : itemsOf<report::DrawnText>(drawing)) {
+        if (text->underline && !text->text.empty()) {
+            underlined.push_back(text);
         }
     }
-    std::vector<PaintedFill> ribbon;
-    for (const PaintedFill& fill : painted.paths) {
-        const report::Color c = fill.color;
-        if (c == report::Color{170, 170, 170} || c == report::Color{110, 110, 110} ||
-            c == report::Color{255, 255, 255}) {
-            ribbon.push_back(fill);
+    std::vector<PaintedOutline> others;
+    std::size_t found = 0;
+    for (const PaintedOutline& outline : outlines) {
+        const auto under = [&](const report::DrawnText* text) {
+            const double below = outline.box.top - text->baseline;
+            return outline.box.height < 1e-9 && !outline.fill && below > 0 &&
+                   below < text->size / 4 && std::abs(outline.box.left - text->left) < 0.3 &&
+                   std::abs(outline.box.right() - (text->left + text->width)) < 0.3;
+        };
+        if (std::any_of(underlined.begin(), underlined.end(), under)) {
+            ++found;
+        } else {
+            others.push_back(outline);
         }
     }
-    ASSERT_EQ(parts.size(), ribbon.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const report::RectMm box = polygonBox(parts[i]->path);
-        EXPECT_TRUE(near(box, ribbon[i].box))
-            << shown(box) << " painted at " << shown(ribbon[i].box);
-        EXPECT_EQ(parts[i]->fill, ribbon[i].color);
+    EXPECT_EQ(found, underlined.size());
+    return others;
+}
+
+// The ribbons' parts and the fraction shapes, in their order: the same outlines, fills, pens.
+// A slice is drawn filled only (the circle and its part lines are its outline).
+void expectSameOutlines(const report::PageDrawing& drawing, const Painted& painted) {
+    const std::vector<const report::DrawnPath*> paths = itemsOf<report::DrawnPath>(drawing);
+    const std::vector<PaintedOutline> outlines = withoutUnderlines(drawing, painted.outlines);
+    ASSERT_EQ(paths.size(), outlines.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const report::DrawnPath& path = *paths[i];
+        const PaintedOutline& expected = outlines[i];
+        SCOPED_TRACE(path.path);
+        EXPECT_EQ(path.fill, expected.fill);
+        if (path.stroke) {
+            EXPECT_EQ(*path.stroke, expected.stroke);
+            EXPECT_NEAR(path.strokeWidth, expected.strokeWidth, 1e-6);
+        }
+        if (const std::optional<report::RectMm> box = outlineBox(path)) {
+            EXPECT_TRUE(near(*box, expected.box))
+                << shown(*box) << " painted at " << shown(expected.box);
+        }
+        // The renderer cuts every ribbon to its cell; the drawing only one that leaves it.
+        if (path.clip) {
+            ASSERT_TRUE(expected.clip);
+            EXPECT_TRUE(near(*path.clip, *expected.clip))
+                << shown(*path.clip) << " clipped at " << shown(*expected.clip);
+        }
     }
 }
 
@@ -306,7 +392,7 @@ void expectSamePage(const report::Report& page) {
     ASSERT_FALSE(expected.texts.empty());
     expectSameTexts(drawing, expected);
     expectSameRects(drawing, expected);
-    expectSameRibbons(drawing, expected);
+    expectSameOutlines(drawing, expected);
 }
 
 } // namespace
