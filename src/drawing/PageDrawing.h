@@ -31,6 +31,8 @@ struct DrawnText {
     double size = 0;      // the em, in mm
     double narrowing = 1; // horizontal scale about `left` (a label drawn narrower)
     Color color;
+    // A line under the text's width, where and as thick as the face's underline is (in SVG the
+    // text's own decoration).
     bool underline = false;
     // Paper millimetres the text is cut to; only where its ink would leave its cell.
     std::optional<RectMm> clip;
