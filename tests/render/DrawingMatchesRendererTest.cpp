@@ -309,12 +309,19 @@ void expectSameTexts(const report::PageDrawing& drawing, const Painted& painted)
         EXPECT_TRUE(near(drawn[i].ink, expected.ink))
             << shown(drawn[i].ink) << " painted at " << shown(expected.ink);
         EXPECT_EQ(drawn[i].text->color, expected.color);
-        // A clip the renderer leaves off only where the ink stays inside it.
-        if (drawn[i].text->clip && expected.clip) {
+        // Both leave a clip off only where the ink stays inside it (the renderer also keeps
+        // it on the lines that it does not draw from cached glyphs, which cuts nothing).
+        if (drawn[i].text->clip) {
+            ASSERT_TRUE(expected.clip) << "cut where the renderer does not cut";
             EXPECT_TRUE(near(*drawn[i].text->clip, *expected.clip))
                 << shown(*drawn[i].text->clip) << " clipped at " << shown(*expected.clip);
+        } else if (expected.clip) {
+            const report::RectMm& clip = *expected.clip;
+            const report::RectMm& ink = expected.ink;
+            EXPECT_TRUE(ink.left >= clip.left && ink.right() <= clip.right() &&
+                        ink.top >= clip.top && ink.bottom() <= clip.bottom())
+                << "not cut, but its ink " << shown(ink) << " leaves " << shown(clip);
         }
-        EXPECT_EQ(drawn[i].text->clip.has_value(), expected.clip.has_value());
     }
 }
 
