@@ -50,6 +50,8 @@ const char* formatName(Format format) {
         return "text";
     case Format::Pdf:
         return "pdf";
+    case Format::Svg:
+        return "svg";
     }
     return "";
 }
@@ -117,12 +119,12 @@ std::string oneLine(std::string_view message) {
 std::string usageText() {
     std::string text =
         "Kullanım: kalemtas-sheet PENCERE [SEÇENEKLER]\n"
-        "          kalemtas-sheet --kod KOD [--format json|text|pdf] [--output DOSYA]\n"
-        "                         [--anahtar] [--kodsuz] [--ogretmen METİN]\n"
-        "                         [--tarih METİN]\n"
+        "          kalemtas-sheet --kod KOD [--format json|text|pdf|svg]\n"
+        "                         [--output DOSYA] [--anahtar] [--kodsuz]\n"
+        "                         [--ogretmen METİN] [--tarih METİN]\n"
         "Kalemtas'ın ödev kâğıtlarını ekran açmadan hazırlar: pencerenin seçimlerini\n"
-        "seçeneklerden doldurur, \"Yeni Hazırla\"ya basar ve kâğıdı JSON, metin ya da PDF\n"
-        "olarak yazar.\n\nPencereler:\n";
+        "seçeneklerden doldurur, \"Yeni Hazırla\"ya basar ve kâğıdı JSON, metin, PDF ya da\n"
+        "SVG olarak yazar.\n\nPencereler:\n";
     for (const auto& command : windowCommands()) {
         text += helpEntry("  " + command.name, 23, command.description);
         for (const auto& option : command.options) {
@@ -140,7 +142,9 @@ std::string usageText() {
             "  --tarih METİN      tarih (Edit2; varsayılan bugün, gg/aa/yyyy)\n"
             "  --seed N           rastgele sayı üretecinin başlangıç değeri (varsayılan saat)\n"
             "  --sheets N         art arda hazırlanacak kâğıt sayısı (varsayılan 1)\n"
-            "  --format json|text|pdf   çıktı biçimi (varsayılan json)\n"
+            "  --format json|text|pdf|svg\n"
+            "                     çıktı biçimi (varsayılan json); svg, pdf'in sayfalarıdır:\n"
+            "                     tek bir SVG belgesinde 5 mm arayla alt alta\n"
             "  --output DOSYA, -o DOSYA\n"
             "                     çıktı dosyası (varsayılan standart çıktı; pdf için gerekli;\n"
             "                     - standart çıktıdır; boş bir ad verilmez)\n"

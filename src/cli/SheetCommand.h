@@ -31,7 +31,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Format { Json, Text, Pdf };
+enum class Format { Json, Text, Pdf, Svg };
+
+// Whether the format gives the pages that "Yazdır" prints (a PDF, an SVG document).
+inline bool drawsPages(Format format) {
+    return format == Format::Pdf || format == Format::Svg;
+}
 
 struct WindowOption {
     std::string name;         // "--islem"

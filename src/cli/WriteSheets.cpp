@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/WriteSheets.h"
 
+#include "cli/SvgPages.h"
 #include "common/Errors.h"
 #include "common/ScriptedDialogs.h"
 #include "common/WholeFile.h"
@@ -25,7 +26,7 @@ public:
     void add(const report::Report& page) { pdf().add(page); }
 
     void commit() {
-        if (request_.format == Format::Pdf) {
+        if (drawsPages(request_.format)) {
             pdf().commit();
         } else {
             file().commit();
@@ -48,7 +49,7 @@ public:
         if (pdf_) {
             pdf_->fail(error);
         }
-        if (request_.format == Format::Pdf) {
+        if (drawsPages(request_.format)) {
             throw std::bad_alloc();
         }
         file().fail(error);
@@ -67,7 +68,8 @@ private:
     }
     PdfPages& pdf() {
         if (!pdf_) {
-            pdf_ = openPdf_(request_.output);
+            pdf_ = request_.format == Format::Svg ? openSvgPages(request_.output, standardOutput_)
+                                                  : openPdf_(request_.output);
         }
         return *pdf_;
     }
@@ -168,8 +170,8 @@ std::size_t writeSheets(const WindowOpener& openWindow, const Random& start,
     Output output(request, standardOutput, openPdf);
     std::size_t used = 0;
     try {
-        used = request.format == Format::Pdf ? writePages(openWindow, start, request, output)
-                                             : writeBytes(openWindow, start, request, output);
+        used = drawsPages(request.format) ? writePages(openWindow, start, request, output)
+                                          : writeBytes(openWindow, start, request, output);
         // Committing ends a PDF, which writes its last part and may run out of memory too.
         output.commit();
     } catch (const std::bad_alloc&) {

@@ -75,7 +75,7 @@ WindowCommand columnCommand(ColumnPage page, const std::string& description) {
     command.name = name;
     command.description = description;
     command.options = listOptions(columnLists());
-    command.formats = {Format::Json, Format::Pdf};
+    command.formats = {Format::Json, Format::Pdf, Format::Svg};
     command.open = [page, name](const OptionValues& options,
                                 const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<ColumnCliSheet>(

@@ -5,6 +5,7 @@
 // the Qt renderer puts the same page.
 #pragma once
 
+#include "drawing/Face.h"
 #include "report/Report.h"
 
 #include <optional>
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace report {
-
-// The faces a page is drawn in, one font file each: the families of the page model as the
-// renderer resolves them ("Arial" is Liberation Sans, "Comic Sans MS" Andika).
-enum class Face { Sans, SansBold, Andika, AndikaBold };
 
 // The face's name as the page's fonts and the PDF call it: "LiberationSans",
 // "LiberationSans-Bold", "Andika", "Andika-Bold".
@@ -28,11 +25,14 @@ Face faceOf(const Font& font);
 struct DrawnText {
     double left = 0;     // mm from the paper's left edge
     double baseline = 0; // mm from the paper's top
+    double width = 0;    // mm, the line's advance as laid out (before any narrowing)
     std::string text;    // UTF-8
     Face face = Face::Sans;
     double size = 0;      // the em, in mm
     double narrowing = 1; // horizontal scale about `left` (a label drawn narrower)
     Color color;
+    // A line under the text's width, where and as thick as the face's underline is (in SVG the
+    // text's own decoration).
     bool underline = false;
     // Paper millimetres the text is cut to; only where its ink would leave its cell.
     std::optional<RectMm> clip;
@@ -44,6 +44,9 @@ struct DrawnRect {
     Color color;
 };
 
+// How a stroke's corners are drawn: pointed, or cut off.
+enum class LineJoin { Miter, Bevel };
+
 // An outline in SVG path syntax, in paper millimetres (a ribbon's parts, a circle's slices),
 // filled and or stroked.
 struct DrawnPath {
@@ -51,6 +54,9 @@ struct DrawnPath {
     std::optional<Color> fill;
     std::optional<Color> stroke;
     double strokeWidth = 0; // mm
+    LineJoin join = LineJoin::Miter;
+    // Paper millimetres the path is cut to; only where it would leave its cell.
+    std::optional<RectMm> clip;
 };
 
 using DrawnItem = std::variant<DrawnRect, DrawnPath, DrawnText>;
@@ -64,16 +70,27 @@ struct PageDrawing {
 // The page laid out as the renderer lays it out.
 PageDrawing drawPage(const Report& page);
 
-// One standalone SVG document of the page, its user unit the millimetre.
+// One standalone SVG document of the page, its user unit the millimetre. A text's width is
+// held to the drawing's (textLength), so that a viewer that kerns keeps its place.
 std::string svgOfPage(const PageDrawing& drawing);
+
+// Several pages as one SVG document, written piece by piece: the start, for the pages' size
+// together (mm); each page as a nested <svg> of its own, its top `top` mm down the document,
+// its clips named apart by its number; the end.
+std::string svgDocumentStart(double width, double height);
+std::string svgPageInDocument(const PageDrawing& drawing, double top, int pageNumber);
+std::string svgDocumentEnd();
 
 // The drawing as JSON for a page's script (which makes its PDF from it):
 // {"width":210,"height":297,"items":[
 //   {"rect":[left,top,width,height],"color":"#rrggbb"},
-//   {"path":"M …","fill":"#rrggbb"|null,"stroke":"#rrggbb"|null,"strokeWidth":0.26},
-//   {"text":"…","left":…,"baseline":…,"face":"LiberationSans","size":…,"narrowing":1,
+//   {"path":"M …","fill":"#rrggbb"|null,"stroke":"#rrggbb"|null,"strokeWidth":0.26,
+//    "join":"miter"|"bevel","clip":[left,top,width,height]|null},
+//   {"text":"…","left":…,"baseline":…,"width":…,"face":"LiberationSans","size":…,"narrowing":1,
 //    "color":"#rrggbb","underline":false,"clip":[left,top,width,height]|null}]}
-// Numbers in mm with at most three decimals.
+// Numbers in mm with at most three decimals. A stroke is centred on its outline, its ends
+// butt (the drawing lengthens a line where its ends are to reach further), its joins as
+// "join" says, a miter with SVG's default limit.
 std::string jsonOfDrawing(const PageDrawing& drawing);
 
 } // namespace report

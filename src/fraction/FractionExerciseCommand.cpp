@@ -64,7 +64,7 @@ WindowCommand fractionExerciseCommand() {
     command.name = windowName;
     command.description = "kesir alıştırmaları";
     command.options = listOptions(fractionExerciseLists());
-    command.formats = {Format::Json, Format::Pdf};
+    command.formats = {Format::Json, Format::Pdf, Format::Svg};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<FractionExerciseCliSheet>(

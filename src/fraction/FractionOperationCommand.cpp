@@ -64,7 +64,7 @@ WindowCommand fractionOperationCommand() {
     command.name = windowName;
     command.description = "kesirlerle dört işlem (Kalemtas Kesir)";
     command.options = listOptions(fractionOperationLists());
-    command.formats = {Format::Json, Format::Pdf};
+    command.formats = {Format::Json, Format::Pdf, Format::Svg};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<FractionOperationCliSheet>(

@@ -71,7 +71,7 @@ WindowCommand numberExerciseCommand() {
     command.name = sheetWindowName(SheetWindow::NumberExercise);
     command.description = "sayı alıştırmaları";
     command.options = listOptions(numberExerciseLists());
-    command.formats = {Format::Json, Format::Pdf};
+    command.formats = {Format::Json, Format::Pdf, Format::Svg};
     command.open = [](const OptionValues& options,
                       const SheetHeader& header) -> std::unique_ptr<HeadlessWindow> {
         return std::make_unique<NumberExerciseCliSheet>(

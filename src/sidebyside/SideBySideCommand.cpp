@@ -60,15 +60,15 @@ public:
     }
 
     void chooseFormat(Format format) override {
-        if (columnsGiven_ && format != Format::Pdf) {
-            throw UsageError("--sutunlar yalnızca --format pdf ile kullanılır");
+        if (columnsGiven_ && !drawsPages(format)) {
+            throw UsageError("--sutunlar yalnızca --format pdf ya da svg ile kullanılır");
         }
         format_ = format;
     }
 
     void prepare(Dialogs& dialogs, Random& random) override {
         // Pages are refused before a single line is drawn.
-        if (format_ == Format::Pdf) {
+        if (drawsPages(format_)) {
             requirePrintableCount(*findSideBySideKind(selection_.kind), selection_.inputs);
         }
         session_.prepare(dialogs, random, {.teacher = header_.teacher, .date = header_.date});
@@ -86,7 +86,7 @@ public:
     std::vector<report::Report> pages() const override { return session_.codedPages(); }
     std::vector<report::Report> keyPages() const override { return session_.codedKeyPages(); }
     std::string text() const override { return textSheetBytes(sheet_.lines(), encoding_); }
-    bool streams(Format format) const override { return format != Format::Pdf; }
+    bool streams(Format format) const override { return !drawsPages(format); }
     void prepareInto(Dialogs&, Random& random, bool answerKey,
                      const std::function<void(std::string_view)>& write) override {
         streamSideBySide(selection_, header_, encoding_, format_, answerKey, random, write);
@@ -187,14 +187,14 @@ WindowCommand sideBySideCommand() {
         {"--liste2", "ikinci listede seçilen değer (ComboBox2)", true, ""},
         {"--kutu", "onay kutusu işaretli (CheckBox1)", false, ""},
         {"--sutunlar",
-         "pdf kâğıdının sütun sayısı: 3, 4 ya da 5 (varsayılan: en uzun satırın sığdığı)", true,
-         ""},
+         "pdf ve svg kâğıdının sütun sayısı: 3, 4 ya da 5 (varsayılan: en uzun satırın sığdığı)",
+         true, ""},
         {"--kodlama",
          "text çıktısının kodlaması: windows-1254 (CR LF), utf-8 (LF) ya da utf-8-crlf", true,
          "windows-1254"},
     };
     command.helpLines = menuLines();
-    command.formats = {Format::Json, Format::Text, Format::Pdf};
+    command.formats = {Format::Json, Format::Text, Format::Pdf, Format::Svg};
     command.open = openSideBySide;
     // The code holds the kind, the lists, the count and the check box; the columns and the
     // encoding are the defaults.

@@ -30,6 +30,8 @@ endforeach()
 
 # src/cli gives kalemtas_cli its own sources beside the programs (kalemtas-sheet and its PDF
 # part, which need Qt): its target_sources calls alone are read here.
+# Read as text, so that the build is configured again when it changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS src/cli/CMakeLists.txt)
 file(STRINGS src/cli/CMakeLists.txt cli_lines)
 string(JOIN " " cli_text ${cli_lines})
 string(REGEX MATCHALL "target_sources\\(kalemtas_cli PRIVATE[^)]*\\)" cli_calls "${cli_text}")

@@ -68,7 +68,7 @@ const date = ['--tarih', '01/02/2026'];
 const fullPageAddition = ['tam-sayfa', '--islem', 'Toplama', '--ozellik', 'Eldesiz Toplama',
                           '--cevap', '3', '--seed', '7', ...date];
 
-// Every window, JSON and text, keys, a class set, help, and refusals of each kind.
+// Every window, JSON and text, keys, a class set, SVG pages, help, and refusals of each kind.
 const cases = [
     {name: 'full page, with a teacher',
      words: [...fullPageAddition, '--ogretmen', 'Ayşe Öğretmen']},
@@ -94,6 +94,9 @@ const cases = [
     {name: 'number exercises, two sheets',
      words: ['sayi-alistirmalari', '--islem', 'Sayı Yazma', '--basamak', '7', '--seed', '2',
              '--anahtar', '--sheets', '2', ...date]},
+    {name: 'fraction shapes and their keys as SVG pages',
+     words: ['kesir-alistirmalari', '--islem', 'Şekil Çizme', '--tam-basit', 'Karışık', '--seed',
+             '9', '--anahtar', '--sheets', '2', '--format', 'svg', ...date]},
     {name: 'an answer that no question took', words: [...fullPageAddition, '--cevap', '9']},
     {name: 'a bad answer',
      words: ['tam-sayfa', '--islem', 'Toplama', '--ozellik', 'Eldesiz Toplama', '--cevap', 'abc',
