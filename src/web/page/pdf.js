@@ -60,13 +60,43 @@
         return fontBytes.get(face);
     }
 
-    function colour(PDFLib, hex) {
-        const value = /^#([0-9a-f]{6})$/i.exec(hex ?? '');
-        if (!value) {
-            throw new Error(`Geçersiz renk: ${hex}`);
+    // A number of the page's content, in points: three decimals, never an exponent.
+    function n(value) {
+        return String(Math.round(value * 1000) / 1000);
+    }
+
+    const colours = new Map();
+    // "#rrggbb" as the operands of rg (and RG).
+    function colour(hex) {
+        let operands = colours.get(hex);
+        if (operands === undefined) {
+            const value = /^#([0-9a-f]{6})$/i.exec(hex ?? '');
+            if (!value) {
+                throw new Error(`Geçersiz renk: ${hex}`);
+            }
+            const number = parseInt(value[1], 16);
+            operands = [number >> 16, (number >> 8) & 0xff, number & 0xff]
+                           .map((part) => n(part / 255)).join(' ');
+            colours.set(hex, operands);
         }
-        const number = parseInt(value[1], 16);
-        return PDFLib.rgb((number >> 16) / 255, ((number >> 8) & 0xff) / 255, (number & 0xff) / 255);
+        return operands;
+    }
+
+    // A font that shapes each text once: a sheet repeats its texts (figures, signs, its
+    // footer on every page), and shaping is most of the PDF's time. The glyphs of a text join
+    // the font's subset the first time it is shaped.
+    function rememberEncodings(font) {
+        const encodings = new Map();
+        const encode = font.encodeText.bind(font);
+        font.encodeText = (text) => {
+            let encoded = encodings.get(text);
+            if (encoded === undefined) {
+                encoded = encode(text);
+                encodings.set(text, encoded);
+            }
+            return encoded;
+        };
+        return font;
     }
 
     // One font each face that the pages draw in, embedded once for the whole document.
@@ -83,70 +113,93 @@
         for (const face of faces) {
             // A subset's name begins with six capitals and '+', which readers show as such.
             const tag = `KALEM${String.fromCharCode(65 + fonts.size)}+`;
-            fonts.set(face, await pdf.embedFont(await fontFile(face),
-                                                {subset: true, customName: tag + face}));
+            const font = await pdf.embedFont(await fontFile(face),
+                                             {subset: true, customName: tag + face});
+            fonts.set(face, rememberEncodings(font));
         }
         return fonts;
     }
 
-    // A box [left, top, width, height] in mm as PDF points on a page `height` points high.
+    // A box [left, top, width, height] in mm as the operands of re on a page `height` points
+    // high.
     function box(rect, height) {
         const [left, top, width, tall] = rect;
-        return {x: left * pointsPerMm, y: height - (top + tall) * pointsPerMm,
-                width: width * pointsPerMm, height: tall * pointsPerMm};
+        return `${n(left * pointsPerMm)} ${n(height - (top + tall) * pointsPerMm)} ` +
+               `${n(width * pointsPerMm)} ${n(tall * pointsPerMm)}`;
     }
 
-    function drawRect(PDFLib, page, item) {
-        page.drawRectangle({...box(item.rect, page.getHeight()), color: colour(PDFLib, item.color),
-                            borderWidth: 0});
+    // The page's content is written as PDF operators straight away: a sheet has thousands of
+    // items, and pdf-lib's objects for each operator would take most of the time.
+    function rectContent(item, height) {
+        return `${colour(item.color)} rg ${box(item.rect, height)} re f`;
     }
 
-    function drawPath(PDFLib, page, item) {
+    function pathContent(PDFLib, item, height) {
         if (!item.fill && !item.stroke) {
-            return;
+            return '';
         }
         // The path's own units are millimetres downwards: pdf-lib scales and flips them.
-        const options = {x: 0, y: page.getHeight(), scale: pointsPerMm};
+        const options = {x: 0, y: height, scale: pointsPerMm};
+        const rgb = (hex) => PDFLib.rgb(...colour(hex).split(' ').map(Number));
         if (item.fill) {
-            options.color = colour(PDFLib, item.fill);
+            options.color = rgb(item.fill);
         }
         if (item.stroke) {
-            options.borderColor = colour(PDFLib, item.stroke);
+            options.borderColor = rgb(item.stroke);
             // A zero width is the thinnest line the device draws, as in SVG's hairline.
             options.borderWidth = item.strokeWidth > 0 ? item.strokeWidth : 0.01;
         }
-        page.drawSvgPath(item.path, options);
+        return PDFLib.drawSvgPath(item.path, options).map(String).join('\n');
     }
 
-    function drawText(PDFLib, page, item, font) {
-        const height = page.getHeight();
+    function textContent(item, font, height) {
         const x = item.left * pointsPerMm;
         const y = height - item.baseline * pointsPerMm;
         const size = item.size * pointsPerMm;
-        const narrowing = item.narrowing ?? 1;
-        const color = colour(PDFLib, item.color);
-        page.pushOperators(PDFLib.pushGraphicsState());
+        const rgb = colour(item.color);
+        let content = 'q ';
         if (item.clip) {
-            const clip = box(item.clip, height);
-            page.pushOperators(PDFLib.rectangle(clip.x, clip.y, clip.width, clip.height),
-                               PDFLib.clip(), PDFLib.endPath());
+            content += `${box(item.clip, height)} re W n `;
         }
-        if (narrowing !== 1) {
-            // Narrowed about the text's left end, which stays where the drawing puts it.
-            page.pushOperators(
-                PDFLib.concatTransformationMatrix(narrowing, 0, 0, 1, x * (1 - narrowing), 0));
-        }
-        page.drawText(item.text, {x, y, size, font, color});
+        // The text matrix narrows the glyphs and their advances about the text's left end.
+        content += `BT ${font.key} ${n(size)} Tf ${rgb} rg ${n(item.narrowing ?? 1)} 0 0 1 ` +
+                   `${n(x)} ${n(y)} Tm ${font.pdf.encodeText(item.text)} Tj ET`;
         if (item.underline) {
             // Where and how thick the font itself sets its underline.
-            const metrics = font.embedder.font;
+            const metrics = font.pdf.embedder.font;
             const scale = size / metrics.unitsPerEm;
             const thickness = metrics.underlineThickness * scale;
-            page.drawRectangle({x, y: y + metrics.underlinePosition * scale - thickness / 2,
-                                width: font.widthOfTextAtSize(item.text, size),
-                                height: thickness, color, borderWidth: 0});
+            const width = font.pdf.widthOfTextAtSize(item.text, size) * (item.narrowing ?? 1);
+            content += ` ${rgb} rg ${n(x)} ` +
+                       `${n(y + metrics.underlinePosition * scale - thickness / 2)} ` +
+                       `${n(width)} ${n(thickness)} re f`;
         }
-        page.pushOperators(PDFLib.popGraphicsState());
+        return content + ' Q';
+    }
+
+    function pageContent(PDFLib, page, drawing, fonts) {
+        const height = page.getHeight();
+        // The page's name of each face, the first time the page draws in it.
+        const keys = new Map();
+        const fontOf = (face) => {
+            if (!keys.has(face)) {
+                const font = fonts.get(face);
+                keys.set(face, {pdf: font, key: page.node.newFontDictionary(font.name, font.ref)
+                                                     .toString()});
+            }
+            return keys.get(face);
+        };
+        const parts = [];
+        for (const item of drawing.items) {
+            if ('rect' in item) {
+                parts.push(rectContent(item, height));
+            } else if ('path' in item) {
+                parts.push(pathContent(PDFLib, item, height));
+            } else if ('text' in item) {
+                parts.push(textContent(item, fontOf(item.face), height));
+            }
+        }
+        return parts.join('\n');
     }
 
     function checkPages(pages) {
@@ -173,15 +226,8 @@
         for (const {drawing} of pages) {
             const page = pdf.addPage([drawing.width * pointsPerMm,
                                            drawing.height * pointsPerMm]);
-            for (const item of drawing.items) {
-                if ('rect' in item) {
-                    drawRect(PDFLib, page, item);
-                } else if ('path' in item) {
-                    drawPath(PDFLib, page, item);
-                } else if ('text' in item) {
-                    drawText(PDFLib, page, item, fonts.get(item.face));
-                }
-            }
+            const content = pdf.context.flateStream(pageContent(PDFLib, page, drawing, fonts));
+            page.node.addContentStream(pdf.context.register(content));
         }
         return pdf.save();
     }
