@@ -394,10 +394,15 @@ for (const {name, words, todo} of programPlaceCases) {
 }
 
 async function printed(words) {
-    await page.evaluate((list) => {
+    const loaded = await page.evaluate(async (list) => {
         window.print = () => {};
-        window.kalemtasPrint(window.kalemtas.drawings(list).pages);
+        await window.kalemtasPrint(window.kalemtas.drawings(list).pages);
+        return [...document.fonts].filter((face) => face.status === 'loaded')
+            .map((face) => `${face.family.replace(/"/g, '')} ${face.weight}`).sort();
     }, words);
+    assert.deepEqual(loaded, ['Andika bold', 'Andika normal', 'Liberation Sans bold',
+                              'Liberation Sans normal'],
+                     'the pages print in the page\'s own fonts, loaded before the print');
     const file = workFile('print.pdf');
     writeFileSync(file, await page.pdf({preferCSSPageSize: true, printBackground: true}));
     return file;

@@ -2,7 +2,7 @@
 // "Yazdır": window.kalemtasPrint(pages) prints exactly the pages of kalemtas.drawings, one
 // sheet a page on its own paper (A4 or A5, print.css), with no margin and so no header or
 // footer of the browser's. The pages stand in a container that only print shows, which goes
-// once the print is done.
+// once the print is done; their fonts are the page's own (print.css).
 'use strict';
 
 (() => {
@@ -37,8 +37,15 @@
         return container;
     }
 
-    window.kalemtasPrint = (pages) => {
+    // The faces that print.css gives the pages, loaded before the print begins, which would
+    // take whatever font is there meanwhile.
+    const faces = ['normal 12px "Liberation Sans"', 'bold 12px "Liberation Sans"',
+                   'normal 12px "Andika"', 'bold 12px "Andika"'];
+
+    // Resolves once the browser's print is done (or cancelled).
+    window.kalemtasPrint = async (pages) => {
         const container = preparePrint(pages);
+        await Promise.all(faces.map((face) => document.fonts.load(face)));
         window.addEventListener('afterprint', () => container.remove(), {once: true});
         window.print();
     };
