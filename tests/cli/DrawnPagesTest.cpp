@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -54,6 +55,10 @@ struct PagesCase {
     std::vector<std::string> words;
     std::vector<std::string> papers;
 };
+
+void PrintTo(const PagesCase& run, std::ostream* out) {
+    *out << run.name;
+}
 
 class DrawnPagesTest : public testing::TestWithParam<PagesCase> {};
 
