@@ -16,24 +16,8 @@ using emscripten::val;
 
 // { exitStatus, stdout, stderr }, the two streams as bytes.
 val run(const val& words) {
-    if (!val::global("Array").call<bool>("isArray", words)) {
-        val::global("TypeError")
-            .new_(val("kalemtas.run: an array of strings is expected"))
-            .throw_();
-    }
-    const auto count = words["length"].as<unsigned>();
-    std::vector<std::string> texts;
-    texts.reserve(count);
-    for (unsigned i = 0; i < count; ++i) {
-        const val word = words[i];
-        if (word.typeOf().as<std::string>() != "string") {
-            val::global("TypeError")
-                .new_(val("kalemtas.run: every word must be a string"))
-                .throw_();
-        }
-        texts.push_back(word.as<std::string>());
-    }
-    const web::CommandLineResult result = web::runCommandLine(texts);
+    const web::CommandLineResult result =
+        web::runCommandLine(web::scriptWords(words, "kalemtas.run"));
     val object = val::object();
     object.set("exitStatus", result.exitStatus);
     object.set("stdout", web::byteArray(result.standardOutput));

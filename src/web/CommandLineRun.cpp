@@ -36,6 +36,11 @@ std::string readAndRemove(const std::string& path) {
 } // namespace
 
 CommandLineResult runCommandLine(const std::vector<std::string>& words) {
+    return runCommandLine(words, refusePdf);
+}
+
+CommandLineResult runCommandLine(const std::vector<std::string>& words,
+                                 const cli::PdfOpener& openPdf) {
     std::vector<std::string> args{"kalemtas-sheet"};
     args.insert(args.end(), words.begin(), words.end());
     CommandLineResult result;
@@ -51,7 +56,7 @@ CommandLineResult runCommandLine(const std::vector<std::string>& words) {
         return result;
     }
     std::ostringstream errors;
-    result.exitStatus = cli::run(args, descriptor, errors, refusePdf);
+    result.exitStatus = cli::run(args, descriptor, errors, openPdf);
     // A run refused before its output was opened leaves the descriptor open.
     if (::fcntl(descriptor, F_GETFD) != -1) {
         ::close(descriptor);

@@ -2,8 +2,11 @@
 // kalemtas-sheet run inside the page: its words in, and out the bytes that it writes to
 // standard output and standard error and its exit status, as the program gives them. The
 // page has no PDF writer of the program's: --format pdf is refused as a format the page does
-// not offer. Files named with --output are written to the module's memory.
+// not offer, unless the caller hands its own pages to the run. Files named with --output are
+// written to the module's memory.
 #pragma once
+
+#include "cli/SheetCommand.h"
 
 #include <string>
 #include <vector>
@@ -18,5 +21,8 @@ struct CommandLineResult {
 
 // The words as they follow the program's name on a command line.
 CommandLineResult runCommandLine(const std::vector<std::string>& words);
+// The same, with --format pdf's pages handed to `openPdf`.
+CommandLineResult runCommandLine(const std::vector<std::string>& words,
+                                 const cli::PdfOpener& openPdf);
 
 } // namespace web

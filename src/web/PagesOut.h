@@ -4,6 +4,7 @@
 // paper, "A4" or "A5".
 #pragma once
 
+#include "drawing/PageDrawing.h"
 #include "report/Report.h"
 
 #include <emscripten/val.h>
@@ -12,6 +13,7 @@
 
 namespace web {
 
+emscripten::val drawingsValue(const std::vector<report::PageDrawing>& drawings);
 emscripten::val pagesValue(const std::vector<report::Report>& pages);
 
 } // namespace web

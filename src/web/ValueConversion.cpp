@@ -9,25 +9,40 @@ namespace web {
 
 using emscripten::val;
 
-std::vector<std::string> stringsOf(const val& array, const char* what) {
-    std::vector<std::string> texts;
-    if (array.isUndefined() || array.isNull()) {
-        return texts;
-    }
+namespace {
+
+// The strings of an array, or a TypeError in the page in the caller's words.
+std::vector<std::string> readStrings(const val& array, const std::string& notAnArray,
+                                     const std::string& notAString) {
     if (!val::global("Array").call<bool>("isArray", array)) {
-        val::global("TypeError").new_(val(std::string(what) + ": an array is expected")).throw_();
+        val::global("TypeError").new_(val(notAnArray)).throw_();
     }
     const auto count = array["length"].as<unsigned>();
+    std::vector<std::string> texts;
+    texts.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         const val item = array[i];
         if (item.typeOf().as<std::string>() != "string") {
-            val::global("TypeError")
-                .new_(val(std::string(what) + ": every item must be a string"))
-                .throw_();
+            val::global("TypeError").new_(val(notAString)).throw_();
         }
         texts.push_back(item.as<std::string>());
     }
     return texts;
+}
+
+} // namespace
+
+std::vector<std::string> stringsOf(const val& array, const char* what) {
+    if (array.isUndefined() || array.isNull()) {
+        return {};
+    }
+    return readStrings(array, std::string(what) + ": an array is expected",
+                       std::string(what) + ": every item must be a string");
+}
+
+std::vector<std::string> scriptWords(const val& words, const char* function) {
+    return readStrings(words, std::string(function) + ": an array of strings is expected",
+                       std::string(function) + ": every word must be a string");
 }
 
 val arrayOf(const std::vector<std::string>& texts) {

@@ -14,6 +14,10 @@ namespace web {
 // page for anything else, naming `what`.
 std::vector<std::string> stringsOf(const emscripten::val& array, const char* what);
 
+// The words of a command line as the page's script hands them over; throws a TypeError in the
+// page, naming `function`, for anything but an array of strings.
+std::vector<std::string> scriptWords(const emscripten::val& words, const char* function);
+
 // A JavaScript array of strings.
 emscripten::val arrayOf(const std::vector<std::string>& texts);
 

@@ -8,61 +8,18 @@
 // name the browser, found on PATH otherwise.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import {accessSync, constants, mkdtempSync, readFileSync, rmSync} from 'node:fs';
-import {createServer} from 'node:http';
+import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {delimiter, join} from 'node:path';
+import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {chromium} from 'playwright-core';
 
+import {findChromium, serveFolder} from './harness.mjs';
+
 const webDir = process.env.KALEMTAS_WEB_DIR;
 const sheetProgram = process.env.KALEMTAS_SHEET;
 assert.ok(webDir && sheetProgram, 'KALEMTAS_WEB_DIR and KALEMTAS_SHEET are required');
-
-function findChromium() {
-    if (process.env.KALEMTAS_CHROMIUM) {
-        return process.env.KALEMTAS_CHROMIUM;
-    }
-    for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            try {
-                accessSync(join(folder, name), constants.X_OK);
-                return join(folder, name);
-            } catch {
-                // not in this folder
-            }
-        }
-    }
-    throw new Error('chromium was found neither on PATH nor in KALEMTAS_CHROMIUM');
-}
-
-// The page's folder as a static host serves it: its own files, nothing else.
-const mimeTypes = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.wasm': 'application/wasm',
-    '.svg': 'image/svg+xml',
-};
-
-function serveFolder(folder) {
-    return createServer((request, response) => {
-        const path = new URL(request.url, 'http://localhost').pathname;
-        const name = path === '/' ? 'index.html' : path.slice(1);
-        const type = mimeTypes[name.slice(name.lastIndexOf('.'))];
-        if (!/^[A-Za-z0-9_-]+\.[a-z]+$/.test(name) || !type) {
-            response.writeHead(404).end();
-            return;
-        }
-        try {
-            const body = readFileSync(join(folder, name));
-            response.writeHead(200, {'Content-Type': type}).end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-}
 
 const date = ['--tarih', '01/02/2026'];
 const fullPageAddition = ['tam-sayfa', '--islem', 'Toplama', '--ozellik', 'Eldesiz Toplama',
@@ -126,7 +83,7 @@ const problems = [];
 const bounded = {timeout: 60000};
 
 before(async () => {
-    server = serveFolder(webDir);
+    ({server} = serveFolder(webDir));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     origin = `http://127.0.0.1:${server.address().port}`;
     profile = mkdtempSync(join(tmpdir(), 'kalemtas-chromium-'));

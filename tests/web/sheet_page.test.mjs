@@ -47,6 +47,8 @@ const mimeTypes = {
     '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml',
     '.ttf': 'font/ttf',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 function serveFolder(folder) {
