@@ -58,7 +58,9 @@ QColor qtColor(const Color& color) {
 }
 
 // A line of text shaped once: its glyphs, placed from the left end of its baseline, its
-// advance (which aligns it) and its ink (the glyphs' boxes), from the same point.
+// advance (which aligns it) and its ink (the bounds of the glyphs' outlines, not the font's
+// whole-pixel glyph boxes, which reach past a figure's edge and would ask for a clip that
+// cuts nothing), from the same point.
 struct ShapedLine {
     QList<QGlyphRun> glyphs;
     double width = 0;
@@ -98,7 +100,7 @@ ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
         const QRawFont raw = run.rawFont();
         for (qsizetype i = 0; i < positions.size(); ++i) {
             positions[i] -= baseline;
-            const QRectF box = raw.boundingRect(indexes[i]).translated(positions[i]);
+            const QRectF box = raw.pathForGlyph(indexes[i]).boundingRect().translated(positions[i]);
             shaped.ink = first ? box : shaped.ink.united(box);
             first = false;
         }
