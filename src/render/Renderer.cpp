@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Renderer.h"
 
+#include "render/PageRules.h"
 #include "render/ReportFonts.h"
 
 #include <QGlyphRun>
@@ -343,6 +344,23 @@ bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& fo
     return true;
 }
 
+// Where the lines of a cell ink, together; nothing where a line is drawn as text.
+std::optional<QRectF> inkOf(const Cell& cell, const ResolvedFont& font, const QRectF& box) {
+    QRectF ink;
+    double baseline = box.top() + font.ascent;
+    for (const std::string& line : cell.lines) {
+        if (!drawnAsGlyphs(cell, line)) {
+            return std::nullopt;
+        }
+        const ShapedLine& glyphs = shaped(font, line);
+        if (!glyphs.ink.isEmpty()) {
+            ink |= glyphs.ink.translated(glyphOrigin(cell, box, glyphs, baseline));
+        }
+        baseline += font.lineSpacing;
+    }
+    return ink;
+}
+
 // A line's width in report pixels: its pen width, but never less than one pixel of the device,
 // so that a line drawn without antialiasing at a small zoom does not fall between pixels.
 double lineWidth(const QPainter& painter, const Cell& cell, Qt::Orientation across) {
@@ -353,18 +371,19 @@ double lineWidth(const QPainter& painter, const Cell& cell, Qt::Orientation acro
 
 // Frame lines lie inside the box along its right and bottom edges. The bottom line also runs
 // under any part of the text that overflows the box, so that a wide number stays underlined.
-void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text) {
+void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text,
+               PageRules& rules) {
     if (cell.frame.right) {
         const double width = lineWidth(painter, cell, Qt::Horizontal);
-        painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(box.right() - width, box.top(), width, box.height()),
+                  qtColor(cell.color));
     }
     if (cell.frame.bottom) {
         const double width = lineWidth(painter, cell, Qt::Vertical);
         const double left = std::min(box.left(), text.left());
         const double right = std::max(box.right(), text.right());
-        painter.fillRect(QRectF(left, box.bottom() - width, right - left, width),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(left, box.bottom() - width, right - left, width),
+                  qtColor(cell.color));
     }
 }
 
@@ -388,7 +407,7 @@ double inkBottom(const Cell& cell, const ResolvedFont& font, const QRectF& box) 
     return bottom;
 }
 
-void drawRichText(QPainter& painter, const Cell& cell) {
+void drawRichText(QPainter& painter, const Cell& cell, PageRules& rules) {
     const ResolvedFont& font = resolveFont(cell.font);
     QRectF frameBox = toPixels(cell.box);
     if (cell.growsDown) {
@@ -411,7 +430,9 @@ void drawRichText(QPainter& painter, const Cell& cell) {
             clip.setRight(std::max(box.right(), box.left() + widest + 1));
         }
     }
-    if (inkInside(painter, cell, font, box, clip)) {
+    const bool inside = inkInside(painter, cell, font, box, clip);
+    rules.before(painter, inside ? inkOf(cell, font, box).value_or(clip) : clip);
+    if (inside) {
         drawLines(painter, cell, font, box);
     } else {
         painter.save();
@@ -419,10 +440,11 @@ void drawRichText(QPainter& painter, const Cell& cell) {
         drawLines(painter, cell, font, box);
         painter.restore();
     }
-    drawFrame(painter, cell, frameBox, clip.adjusted(-cell.textMargin, 0, cell.textMargin, 0));
+    drawFrame(painter, cell, frameBox, clip.adjusted(-cell.textMargin, 0, cell.textMargin, 0),
+              rules);
 }
 
-void drawLabel(QPainter& painter, const Cell& cell) {
+void drawLabel(QPainter& painter, const Cell& cell, PageRules& rules) {
     const ResolvedFont& font = resolveFont(cell.font);
     QRectF box = toPixels(cell.box);
     double narrowing = 1;
@@ -438,6 +460,12 @@ void drawLabel(QPainter& painter, const Cell& cell) {
         }
         box.setWidth(widest);
     }
+    const std::optional<QRectF> ink = narrowing == 1 ? inkOf(cell, font, box) : std::nullopt;
+    if (ink) {
+        rules.before(painter, *ink);
+    } else {
+        rules.draw(painter);
+    }
     if (narrowing == 1) {
         drawLines(painter, cell, font, box);
     } else {
@@ -449,20 +477,20 @@ void drawLabel(QPainter& painter, const Cell& cell) {
         drawLines(painter, cell, font, box);
         painter.restore();
     }
-    drawFrame(painter, cell, box, box);
+    drawFrame(painter, cell, box, box, rules);
 }
 
 // A line of the cell's pen width through the middle of its box.
-void drawShape(QPainter& painter, const Cell& cell) {
+void drawShape(QPainter& painter, const Cell& cell, PageRules& rules) {
     const QRectF box = toPixels(cell.box);
     if (cell.kind == CellKind::HorizontalLine) {
         const double width = lineWidth(painter, cell, Qt::Vertical);
-        painter.fillRect(QRectF(box.left(), box.center().y() - width / 2, box.width(), width),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(box.left(), box.center().y() - width / 2, box.width(), width),
+                  qtColor(cell.color));
     } else {
         const double width = lineWidth(painter, cell, Qt::Horizontal);
-        painter.fillRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
+                  qtColor(cell.color));
     }
 }
 
@@ -567,22 +595,26 @@ void drawFractionShape(QPainter& painter, const Cell& cell) {
     painter.restore();
 }
 
-void drawCell(QPainter& painter, const Cell& cell) {
+// Texts say how far their ink reaches; before the few cells of other ink (ribbons, shapes)
+// the waiting rules are drawn.
+void drawCell(QPainter& painter, const Cell& cell, PageRules& rules) {
     switch (cell.kind) {
     case CellKind::RichText:
-        drawRichText(painter, cell);
+        drawRichText(painter, cell, rules);
         break;
     case CellKind::Label:
-        drawLabel(painter, cell);
+        drawLabel(painter, cell, rules);
         break;
     case CellKind::HorizontalLine:
     case CellKind::VerticalLine:
-        drawShape(painter, cell);
+        drawShape(painter, cell, rules);
         break;
     case CellKind::Ribbon:
+        rules.draw(painter);
         drawRibbon(painter, cell);
         break;
     case CellKind::FractionShape:
+        rules.draw(painter);
         drawFractionShape(painter, cell);
         break;
     }
@@ -597,11 +629,13 @@ void paintReport(QPainter& painter, const Report& page) {
     painter.translate(page.page.marginLeft / mmPerPixel, page.page.marginTop / mmPerPixel);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
+    PageRules rules(painter);
     for (const Cell& cell : page.cells) {
         if (cell.enabled) {
-            drawCell(painter, cell);
+            drawCell(painter, cell, rules);
         }
     }
+    rules.draw(painter);
     painter.restore();
 }
 
