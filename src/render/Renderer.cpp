@@ -85,6 +85,32 @@ constexpr std::size_t shortLine = 40;
 // The shaped lines kept: a page's worth many times over; the cache starts again when full.
 constexpr std::size_t shapedLinesKept = 4096;
 
+struct GlyphKey {
+    QRawFont face;
+    quint32 glyph;
+    bool operator==(const GlyphKey&) const = default;
+};
+
+struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& key) const {
+        return qHash(key.face) ^ (std::size_t(key.glyph) * 0x9e3779b97f4a7c15U);
+    }
+};
+
+// The bounds of a glyph's outline, from its origin: once for each glyph of each face and size,
+// for the outline takes long to read. As the shaped lines, only for the GUI thread, never freed.
+QRectF glyphInk(const QRawFont& face, quint32 glyph) {
+    static auto& known = *new std::unordered_map<GlyphKey, QRectF, GlyphKeyHash>;
+    GlyphKey key{face, glyph};
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
+    if (known.size() >= shapedLinesKept) {
+        known.clear();
+    }
+    return known.emplace(std::move(key), face.pathForGlyph(glyph).boundingRect()).first->second;
+}
+
 ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
     QTextLayout layout(text, font.font);
     layout.beginLayout();
@@ -101,7 +127,7 @@ ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
         const QRawFont raw = run.rawFont();
         for (qsizetype i = 0; i < positions.size(); ++i) {
             positions[i] -= baseline;
-            const QRectF box = raw.pathForGlyph(indexes[i]).boundingRect().translated(positions[i]);
+            const QRectF box = glyphInk(raw, indexes[i]).translated(positions[i]);
             shaped.ink = first ? box : shaped.ink.united(box);
             first = false;
         }
