@@ -80,8 +80,6 @@ struct ShapedKeyHash {
     }
 };
 
-// Lines longer than this are drawn as text: they seldom come again (a side-by-side line).
-constexpr std::size_t shortLine = 40;
 // The shaped lines kept: a page's worth many times over; the cache starts again when full.
 constexpr std::size_t shapedLinesKept = 4096;
 
@@ -294,14 +292,15 @@ const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
     return cache.emplace(std::move(key), shape(font, line)).first->second;
 }
 
-// Whether a line is drawn from its glyphs: short, and in a font whose decorations (an
-// underline) only drawText draws.
-bool drawnAsGlyphs(const Cell& cell, const std::string& line) {
-    return !cell.font.underline && line.size() <= shortLine;
+// Whether a line is drawn from its glyphs: in a font with no decorations (an underline),
+// which only drawText draws. A long line (a title, a number in words) is put together from
+// its words as a short one is.
+bool drawnAsGlyphs(const Cell& cell) {
+    return !cell.font.underline;
 }
 
 double textWidth(const ResolvedFont& font, const Cell& cell, const std::string& line) {
-    if (drawnAsGlyphs(cell, line)) {
+    if (drawnAsGlyphs(cell)) {
         return shaped(font, line).width;
     }
     return font.metrics.horizontalAdvance(QString::fromStdString(line));
@@ -320,7 +319,7 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     double baseline = box.top() + font.ascent;
     bool fontSet = false;
     for (const std::string& line : cell.lines) {
-        if (drawnAsGlyphs(cell, line)) {
+        if (drawnAsGlyphs(cell)) {
             const ShapedLine& glyphs = shaped(font, line);
             const QPointF origin = glyphOrigin(cell, box, glyphs, baseline);
             for (const QGlyphRun& run : glyphs.glyphs) {
@@ -356,7 +355,7 @@ bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& fo
     const QRectF room = clip.adjusted(across, down, -across, -down);
     double baseline = box.top() + font.ascent;
     for (const std::string& line : cell.lines) {
-        if (!drawnAsGlyphs(cell, line)) {
+        if (!drawnAsGlyphs(cell)) {
             return false;
         }
         // A line of no ink (empty, or spaces) has nothing to cut.
@@ -375,7 +374,7 @@ std::optional<QRectF> inkOf(const Cell& cell, const ResolvedFont& font, const QR
     QRectF ink;
     double baseline = box.top() + font.ascent;
     for (const std::string& line : cell.lines) {
-        if (!drawnAsGlyphs(cell, line)) {
+        if (!drawnAsGlyphs(cell)) {
             return std::nullopt;
         }
         const ShapedLine& glyphs = shaped(font, line);
