@@ -4,11 +4,11 @@
 # a bare Qt program (bare-pages) painting the same texts and rules in the plain way, one
 # drawText or fillRect each (page-drawing writes them out from the same command), in the same
 # run. A page's cost is the time that N sheets take over one sheet, for each page more, so
-# that starting either program counts for neither. Also the PDF's bytes per page, and the
-# texts and rules a page draws, and the floor's where they differ: they must be the same for
-# the floor to be a fair one (ribbons and fraction shapes, whose bars count among the filled
-# rectangles, are left out of the floor). The aims:
-# column sheets with keys (1,000 sheets) at most 1.1x the floor; every kind at most 1.25x.
+# that starting either program counts for neither. Also the PDF's bytes per page, the clips
+# a page writes, and the texts and rules a page draws, and the floor's where they differ:
+# they must be the same for the floor to be a fair one (ribbons and fraction shapes, whose
+# bars count among the filled rectangles, are left out of the floor). The aims: column
+# sheets with keys (1,000 sheets) at most 1.1x the floor; every kind at most 1.25x.
 # PAGES_MEASURE=instructions counts instructions under callgrind in place of wall time: they
 # do not drift with the machine's load, but take long, so the sheets default to 21 there.
 set -euo pipefail
@@ -73,8 +73,8 @@ measure() {
             kalemtas = (kn - k1) / (pn - p1); floor = (bn - b1) / (pn - p1)
             split(drawn, d, " "); split(floor_drawn, f, " ")
             same = (d[1] == f[1] && d[2] == f[2]) ? "" : sprintf(" (the floor: %d and %d)", f[1], f[2])
-            printf "%-34s %4d sheets, %5d pages: %.3f %s a page, floor %.3f, ratio %.2f; %d bytes a page; %d texts, %d rules a page%s\n",
-                name ":", n, pn, kalemtas, unit, floor, kalemtas / floor, bytes / pn, d[1], d[2], same
+            printf "%-34s %4d sheets, %5d pages: %.3f %s a page, floor %.3f, ratio %.2f; %d bytes a page; %d texts, %d rules, %.1f clips a page%s\n",
+                name ":", n, pn, kalemtas, unit, floor, kalemtas / floor, bytes / pn, d[1], d[2], d[3], same
         }'
     done
 }
