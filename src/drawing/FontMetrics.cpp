@@ -128,10 +128,6 @@ MeasuredText measureText(Face face, int pixelSize, std::string_view utf8) {
                                  .top = -piece.yMax * scale,
                                  .right = x + piece.xMax * scale,
                                  .bottom = -piece.yMin * scale});
-            unite(measured.pixelInk, {.left = x + std::floor(piece.xMin * scale),
-                                      .top = -std::ceil(piece.yMax * scale),
-                                      .right = x + std::ceil(piece.xMax * scale),
-                                      .bottom = -std::floor(piece.yMin * scale)});
         }
         measured.width += advancePixels(table, piece.advance, pixelSize);
         at += taken;

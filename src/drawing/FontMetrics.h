@@ -30,11 +30,9 @@ struct InkBox {
 
 struct MeasuredText {
     double width = 0; // the advance, which aligns the line
-    // The glyphs' outlines together; none for a line of no ink (empty, or spaces).
+    // The glyphs' outlines together, which the renderer decides its clips on; none for a line
+    // of no ink (empty, or spaces).
     std::optional<InkBox> ink;
-    // The same, each glyph's box first rounded out to whole pixels about its origin, as Qt's
-    // font engine gives it: what the renderer decides its clips on.
-    std::optional<InkBox> pixelInk;
 };
 
 // A character that the face lacks counts as wide as a figure and as tall as the line.

@@ -88,14 +88,19 @@ private:
         return std::trunc(left * 64) / 64;
     }
 
-    // Whether the ink of every line stays inside the clip, as far as the faces' table tells.
+    // Whether the ink of every line (the bounds of its glyphs' outlines) stays inside the clip,
+    // as far as the faces' table tells. An underlined text, which the renderer draws as text
+    // and not from its glyphs, is always cut.
     static bool inkInside(const Cell& cell, const Box& box, const Box& clip) {
+        if (cell.font.underline) {
+            return false;
+        }
         const Face face = faceOf(cell.font);
         const LineMetrics line = lineMetrics(face, cell.font.pixelSize);
         double baseline = box.top + line.ascent;
         for (const std::string& text : cell.lines) {
             const MeasuredText measured = measureText(face, cell.font.pixelSize, text);
-            if (const std::optional<InkBox>& ink = measured.pixelInk) {
+            if (const std::optional<InkBox>& ink = measured.ink) {
                 const double left = lineLeft(cell.align, box, measured.width);
                 if (left + ink->left < clip.left + readBackPixel ||
                     left + ink->right > clip.right() - readBackPixel ||

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Renderer.h"
 
+#include "render/PageRules.h"
 #include "render/ReportFonts.h"
 
 #include <QGlyphRun>
@@ -58,7 +59,9 @@ QColor qtColor(const Color& color) {
 }
 
 // A line of text shaped once: its glyphs, placed from the left end of its baseline, its
-// advance (which aligns it) and its ink (the glyphs' boxes), from the same point.
+// advance (which aligns it) and its ink (the bounds of the glyphs' outlines, not the font's
+// whole-pixel glyph boxes, which reach past a figure's edge and would ask for a clip that
+// cuts nothing), from the same point.
 struct ShapedLine {
     QList<QGlyphRun> glyphs;
     double width = 0;
@@ -77,10 +80,34 @@ struct ShapedKeyHash {
     }
 };
 
-// Lines longer than this are drawn as text: they seldom come again (a side-by-side line).
-constexpr std::size_t shortLine = 40;
 // The shaped lines kept: a page's worth many times over; the cache starts again when full.
 constexpr std::size_t shapedLinesKept = 4096;
+
+struct GlyphKey {
+    QRawFont face;
+    quint32 glyph;
+    bool operator==(const GlyphKey&) const = default;
+};
+
+struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& key) const {
+        return qHash(key.face) ^ (std::size_t(key.glyph) * 0x9e3779b97f4a7c15U);
+    }
+};
+
+// The bounds of a glyph's outline, from its origin: once for each glyph of each face and size,
+// for the outline takes long to read. As the shaped lines, only for the GUI thread, never freed.
+QRectF glyphInk(const QRawFont& face, quint32 glyph) {
+    static auto& known = *new std::unordered_map<GlyphKey, QRectF, GlyphKeyHash>;
+    GlyphKey key{face, glyph};
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
+    if (known.size() >= shapedLinesKept) {
+        known.clear();
+    }
+    return known.emplace(std::move(key), face.pathForGlyph(glyph).boundingRect()).first->second;
+}
 
 ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
     QTextLayout layout(text, font.font);
@@ -98,7 +125,7 @@ ShapedLine shapeWhole(const ResolvedFont& font, const QString& text) {
         const QRawFont raw = run.rawFont();
         for (qsizetype i = 0; i < positions.size(); ++i) {
             positions[i] -= baseline;
-            const QRectF box = raw.boundingRect(indexes[i]).translated(positions[i]);
+            const QRectF box = glyphInk(raw, indexes[i]).translated(positions[i]);
             shaped.ink = first ? box : shaped.ink.united(box);
             first = false;
         }
@@ -265,14 +292,15 @@ const ShapedLine& shaped(const ResolvedFont& font, const std::string& line) {
     return cache.emplace(std::move(key), shape(font, line)).first->second;
 }
 
-// Whether a line is drawn from its glyphs: short, and in a font whose decorations (an
-// underline) only drawText draws.
-bool drawnAsGlyphs(const Cell& cell, const std::string& line) {
-    return !cell.font.underline && line.size() <= shortLine;
+// Whether a line is drawn from its glyphs: in a font with no decorations (an underline),
+// which only drawText draws. A long line (a title, a number in words) is put together from
+// its words as a short one is.
+bool drawnAsGlyphs(const Cell& cell) {
+    return !cell.font.underline;
 }
 
 double textWidth(const ResolvedFont& font, const Cell& cell, const std::string& line) {
-    if (drawnAsGlyphs(cell, line)) {
+    if (drawnAsGlyphs(cell)) {
         return shaped(font, line).width;
     }
     return font.metrics.horizontalAdvance(QString::fromStdString(line));
@@ -291,7 +319,7 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     double baseline = box.top() + font.ascent;
     bool fontSet = false;
     for (const std::string& line : cell.lines) {
-        if (drawnAsGlyphs(cell, line)) {
+        if (drawnAsGlyphs(cell)) {
             const ShapedLine& glyphs = shaped(font, line);
             const QPointF origin = glyphOrigin(cell, box, glyphs, baseline);
             for (const QGlyphRun& run : glyphs.glyphs) {
@@ -327,7 +355,7 @@ bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& fo
     const QRectF room = clip.adjusted(across, down, -across, -down);
     double baseline = box.top() + font.ascent;
     for (const std::string& line : cell.lines) {
-        if (!drawnAsGlyphs(cell, line)) {
+        if (!drawnAsGlyphs(cell)) {
             return false;
         }
         // A line of no ink (empty, or spaces) has nothing to cut.
@@ -341,6 +369,23 @@ bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& fo
     return true;
 }
 
+// Where the lines of a cell ink, together; nothing where a line is drawn as text.
+std::optional<QRectF> inkOf(const Cell& cell, const ResolvedFont& font, const QRectF& box) {
+    QRectF ink;
+    double baseline = box.top() + font.ascent;
+    for (const std::string& line : cell.lines) {
+        if (!drawnAsGlyphs(cell)) {
+            return std::nullopt;
+        }
+        const ShapedLine& glyphs = shaped(font, line);
+        if (!glyphs.ink.isEmpty()) {
+            ink |= glyphs.ink.translated(glyphOrigin(cell, box, glyphs, baseline));
+        }
+        baseline += font.lineSpacing;
+    }
+    return ink;
+}
+
 // A line's width in report pixels: its pen width, but never less than one pixel of the device,
 // so that a line drawn without antialiasing at a small zoom does not fall between pixels.
 double lineWidth(const QPainter& painter, const Cell& cell, Qt::Orientation across) {
@@ -351,18 +396,19 @@ double lineWidth(const QPainter& painter, const Cell& cell, Qt::Orientation acro
 
 // Frame lines lie inside the box along its right and bottom edges. The bottom line also runs
 // under any part of the text that overflows the box, so that a wide number stays underlined.
-void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text) {
+void drawFrame(QPainter& painter, const Cell& cell, const QRectF& box, const QRectF& text,
+               PageRules& rules) {
     if (cell.frame.right) {
         const double width = lineWidth(painter, cell, Qt::Horizontal);
-        painter.fillRect(QRectF(box.right() - width, box.top(), width, box.height()),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(box.right() - width, box.top(), width, box.height()),
+                  qtColor(cell.color));
     }
     if (cell.frame.bottom) {
         const double width = lineWidth(painter, cell, Qt::Vertical);
         const double left = std::min(box.left(), text.left());
         const double right = std::max(box.right(), text.right());
-        painter.fillRect(QRectF(left, box.bottom() - width, right - left, width),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(left, box.bottom() - width, right - left, width),
+                  qtColor(cell.color));
     }
 }
 
@@ -386,7 +432,7 @@ double inkBottom(const Cell& cell, const ResolvedFont& font, const QRectF& box) 
     return bottom;
 }
 
-void drawRichText(QPainter& painter, const Cell& cell) {
+void drawRichText(QPainter& painter, const Cell& cell, PageRules& rules) {
     const ResolvedFont& font = resolveFont(cell.font);
     QRectF frameBox = toPixels(cell.box);
     if (cell.growsDown) {
@@ -409,7 +455,9 @@ void drawRichText(QPainter& painter, const Cell& cell) {
             clip.setRight(std::max(box.right(), box.left() + widest + 1));
         }
     }
-    if (inkInside(painter, cell, font, box, clip)) {
+    const bool inside = inkInside(painter, cell, font, box, clip);
+    rules.before(painter, inside ? inkOf(cell, font, box).value_or(clip) : clip);
+    if (inside) {
         drawLines(painter, cell, font, box);
     } else {
         painter.save();
@@ -417,10 +465,11 @@ void drawRichText(QPainter& painter, const Cell& cell) {
         drawLines(painter, cell, font, box);
         painter.restore();
     }
-    drawFrame(painter, cell, frameBox, clip.adjusted(-cell.textMargin, 0, cell.textMargin, 0));
+    drawFrame(painter, cell, frameBox, clip.adjusted(-cell.textMargin, 0, cell.textMargin, 0),
+              rules);
 }
 
-void drawLabel(QPainter& painter, const Cell& cell) {
+void drawLabel(QPainter& painter, const Cell& cell, PageRules& rules) {
     const ResolvedFont& font = resolveFont(cell.font);
     QRectF box = toPixels(cell.box);
     double narrowing = 1;
@@ -436,6 +485,12 @@ void drawLabel(QPainter& painter, const Cell& cell) {
         }
         box.setWidth(widest);
     }
+    const std::optional<QRectF> ink = narrowing == 1 ? inkOf(cell, font, box) : std::nullopt;
+    if (ink) {
+        rules.before(painter, *ink);
+    } else {
+        rules.draw(painter);
+    }
     if (narrowing == 1) {
         drawLines(painter, cell, font, box);
     } else {
@@ -447,20 +502,20 @@ void drawLabel(QPainter& painter, const Cell& cell) {
         drawLines(painter, cell, font, box);
         painter.restore();
     }
-    drawFrame(painter, cell, box, box);
+    drawFrame(painter, cell, box, box, rules);
 }
 
 // A line of the cell's pen width through the middle of its box.
-void drawShape(QPainter& painter, const Cell& cell) {
+void drawShape(QPainter& painter, const Cell& cell, PageRules& rules) {
     const QRectF box = toPixels(cell.box);
     if (cell.kind == CellKind::HorizontalLine) {
         const double width = lineWidth(painter, cell, Qt::Vertical);
-        painter.fillRect(QRectF(box.left(), box.center().y() - width / 2, box.width(), width),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(box.left(), box.center().y() - width / 2, box.width(), width),
+                  qtColor(cell.color));
     } else {
         const double width = lineWidth(painter, cell, Qt::Horizontal);
-        painter.fillRect(QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
-                         qtColor(cell.color));
+        rules.add(painter, QRectF(box.center().x() - width / 2, box.top(), width, box.height()),
+                  qtColor(cell.color));
     }
 }
 
@@ -565,22 +620,26 @@ void drawFractionShape(QPainter& painter, const Cell& cell) {
     painter.restore();
 }
 
-void drawCell(QPainter& painter, const Cell& cell) {
+// Texts say how far their ink reaches; before the few cells of other ink (ribbons, shapes)
+// the waiting rules are drawn.
+void drawCell(QPainter& painter, const Cell& cell, PageRules& rules) {
     switch (cell.kind) {
     case CellKind::RichText:
-        drawRichText(painter, cell);
+        drawRichText(painter, cell, rules);
         break;
     case CellKind::Label:
-        drawLabel(painter, cell);
+        drawLabel(painter, cell, rules);
         break;
     case CellKind::HorizontalLine:
     case CellKind::VerticalLine:
-        drawShape(painter, cell);
+        drawShape(painter, cell, rules);
         break;
     case CellKind::Ribbon:
+        rules.draw(painter);
         drawRibbon(painter, cell);
         break;
     case CellKind::FractionShape:
+        rules.draw(painter);
         drawFractionShape(painter, cell);
         break;
     }
@@ -595,11 +654,13 @@ void paintReport(QPainter& painter, const Report& page) {
     painter.translate(page.page.marginLeft / mmPerPixel, page.page.marginTop / mmPerPixel);
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
+    PageRules rules(painter);
     for (const Cell& cell : page.cells) {
         if (cell.enabled) {
-            drawCell(painter, cell);
+            drawCell(painter, cell, rules);
         }
     }
+    rules.draw(painter);
     painter.restore();
 }
 

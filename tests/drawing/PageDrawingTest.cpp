@@ -149,11 +149,14 @@ TEST(PageDrawing, AWideTextGivesWayOnTheSideAwayFromItsAlignmentOrIsCut) {
         bool overflows;
         double left;
         double clipLeft, clipRight; // also the bottom frame line's ends
+        bool cut;                   // whether the ink comes within a pixel at 150 dpi of the clip
     } cases[] = {
-        {"right, running out to the left", Align::Right, true, 110 - wide, 110 - wide - 1, 110},
-        {"left, running out to the right", Align::Left, true, 100, 100, 100 + wide + 1},
-        {"right, kept in its box", Align::Right, false, 110 - wide, 100, 110},
-        {"centred, never running out", Align::Center, true, 100 + (10 - wide) / 2, 100, 110},
+        {"right, running out to the left", Align::Right, true, 110 - wide, 110 - wide - 1, 110,
+         true},
+        // The 1 stands off the left edge and the 5 off the room's right end.
+        {"left, running out to the right", Align::Left, true, 100, 100, 100 + wide + 1, false},
+        {"right, kept in its box", Align::Right, false, 110 - wide, 100, 110, true},
+        {"centred, never running out", Align::Center, true, 100 + (10 - wide) / 2, 100, 110, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,9 +167,10 @@ TEST(PageDrawing, AWideTextGivesWayOnTheSideAwayFromItsAlignmentOrIsCut) {
         const std::vector<DrawnText> texts = itemsOf<DrawnText>(drawing);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_DOUBLE_EQ(texts[0].left, paperX(std::trunc(c.left * 64) / 64));
-        // The figures' ink, in whole pixels, comes within a pixel at 150 dpi of an edge.
-        ASSERT_TRUE(texts[0].clip);
-        expectBox(*texts[0].clip, c.clipLeft, 50, c.clipRight - c.clipLeft, 20);
+        ASSERT_EQ(texts[0].clip.has_value(), c.cut);
+        if (c.cut) {
+            expectBox(*texts[0].clip, c.clipLeft, 50, c.clipRight - c.clipLeft, 20);
+        }
         const std::vector<DrawnRect> rects = itemsOf<DrawnRect>(drawing);
         ASSERT_EQ(rects.size(), 1u);
         expectBox(rects[0].box, c.clipLeft, 69, c.clipRight - c.clipLeft, 1);

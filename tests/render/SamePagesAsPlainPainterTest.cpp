@@ -107,6 +107,18 @@ std::vector<QImage> readBack(const QString& pdf) {
     return pages;
 }
 
+// The images of the page, as painted and as its PDF reads back: both must be the same.
+void expectSamePages(const report::Report& page, const QString& folder) {
+    EXPECT_EQ(difference(image(page, renderer), image(page, plain)), "");
+    writePdf({page}, folder + QStringLiteral("/renderer.pdf"), renderer);
+    writePdf({page}, folder + QStringLiteral("/plain.pdf"), plain);
+    const std::vector<QImage> drawn = readBack(folder + QStringLiteral("/renderer.pdf"));
+    const std::vector<QImage> expected = readBack(folder + QStringLiteral("/plain.pdf"));
+    ASSERT_EQ(drawn.size(), 1U);
+    ASSERT_EQ(expected.size(), 1U);
+    EXPECT_EQ(difference(drawn[0], expected[0]), "");
+}
+
 } // namespace
 
 TEST(SamePagesAsPlainPainter, EveryPageOfEveryWindowIsTheSameImage) {
@@ -142,4 +154,45 @@ TEST(SamePagesAsPlainPainter, EveryPdfReadsBackAsTheSamePagesAndText) {
         EXPECT_EQ(pdf_tools::text((name + QStringLiteral("-renderer.pdf")).toStdString()),
                   pdf_tools::text((name + QStringLiteral("-plain.pdf")).toStdString()));
     }
+}
+
+// Rules may be drawn later than the cells around them, but never under a text drawn after
+// them: a black text over an earlier rule of the key's colour stays black over it, a text
+// cell's and a label's alike.
+TEST(SamePagesAsPlainPainter, TextDrawnOverAnEarlierRuleStaysOverIt) {
+    report::Report page;
+    page.page = {.paperWidth = 60, .paperHeight = 40, .bandWidth = 50, .bandHeight = 30};
+    report::Cell line;
+    line.name = "line";
+    line.kind = report::CellKind::HorizontalLine;
+    line.box = {.left = 30, .top = 2, .width = 15, .height = 2};
+    line.penWidth = 3;
+    line.color = report::keyInk;
+    page.add(line);
+    report::Cell sign;
+    sign.name = "sign";
+    sign.kind = report::CellKind::Label;
+    sign.box = {.left = 32, .top = 0, .width = 0, .height = 8};
+    sign.font.pixelSize = 30;
+    sign.autoSize = true;
+    sign.setText("8");
+    page.add(sign);
+    report::Cell underlined;
+    underlined.name = "underlined";
+    underlined.box = {.left = 2, .top = 2, .width = 20, .height = 8};
+    underlined.font.pixelSize = 30;
+    underlined.frame.bottom = true;
+    underlined.penWidth = 3;
+    underlined.color = report::keyInk;
+    underlined.setText("88");
+    page.add(underlined);
+    report::Cell over = underlined;
+    over.name = "over";
+    over.box.top = 8;
+    over.frame.bottom = false;
+    over.color = {};
+    page.add(over);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    expectSamePages(page, folder.path());
 }
