@@ -35,9 +35,9 @@ Box between(double left, double top, double right, double bottom) {
     return {left, top, right - left, bottom - top};
 }
 
-// A pixel at 150 per inch, in report pixels: the renderer leaves a clip off only where every
-// line's ink stays that far inside it, so that a PDF drawn again at that resolution is whole.
-constexpr double readBackPixel = 96.0 / 150.0;
+// A pixel of the PDF writer (1200 per inch), in report pixels: the renderer leaves a clip off
+// only where every line's ink stays that far inside it.
+constexpr double pdfPixel = 96.0 / 1200.0;
 
 class Layout {
 public:
@@ -102,10 +102,10 @@ private:
             const MeasuredText measured = measureText(face, cell.font.pixelSize, text);
             if (const std::optional<InkBox>& ink = measured.ink) {
                 const double left = lineLeft(cell.align, box, measured.width);
-                if (left + ink->left < clip.left + readBackPixel ||
-                    left + ink->right > clip.right() - readBackPixel ||
-                    baseline + ink->top < clip.top + readBackPixel ||
-                    baseline + ink->bottom > clip.bottom() - readBackPixel) {
+                if (left + ink->left < clip.left + pdfPixel ||
+                    left + ink->right > clip.right() - pdfPixel ||
+                    baseline + ink->top < clip.top + pdfPixel ||
+                    baseline + ink->bottom > clip.bottom() - pdfPixel) {
                     return false;
                 }
             }

@@ -339,19 +339,15 @@ void drawLines(QPainter& painter, const Cell& cell, const ResolvedFont& font, co
     }
 }
 
-// A pixel at 150 per inch, in report pixels: a PDF is drawn again by whatever reads it, and
-// its pages must come out the same down to that resolution.
-constexpr double readBackPixel = 96.0 / 150.0;
-
-// Whether the ink of every line lies inside the clip by a pixel of the device, or of a PDF
-// read back (as far as any antialiasing reaches), so that clipping would change nothing.
+// Whether the ink of every line lies inside the clip by a pixel of the device (as far as any
+// antialiasing reaches), so that clipping would change nothing. A PDF's device pixel is its
+// writer's, 1/1200 inch: read back at 150 dpi, its pages come out the same as the plain
+// painter's, which clipped every cell.
 bool inkInside(const QPainter& painter, const Cell& cell, const ResolvedFont& font,
                const QRectF& box, const QRectF& clip) {
     const QTransform scale = painter.combinedTransform();
-    const bool paged = painter.device()->devType() != QInternal::Image;
-    const double least = paged ? readBackPixel : 0;
-    const double across = std::max(least, 1 / std::abs(scale.m11()));
-    const double down = std::max(least, 1 / std::abs(scale.m22()));
+    const double across = 1 / std::abs(scale.m11());
+    const double down = 1 / std::abs(scale.m22());
     const QRectF room = clip.adjusted(across, down, -across, -down);
     double baseline = box.top() + font.ascent;
     for (const std::string& line : cell.lines) {

@@ -149,11 +149,12 @@ TEST(PageDrawing, AWideTextGivesWayOnTheSideAwayFromItsAlignmentOrIsCut) {
         bool overflows;
         double left;
         double clipLeft, clipRight; // also the bottom frame line's ends
-        bool cut;                   // whether the ink comes within a pixel at 150 dpi of the clip
+        bool cut;                   // whether the ink would come within a PDF pixel of the clip
     } cases[] = {
+        // A text that runs out keeps its ink off the clip's edges: the 1 and the 5 stand
+        // off them.
         {"right, running out to the left", Align::Right, true, 110 - wide, 110 - wide - 1, 110,
-         true},
-        // The 1 stands off the left edge and the 5 off the room's right end.
+         false},
         {"left, running out to the right", Align::Left, true, 100, 100, 100 + wide + 1, false},
         {"right, kept in its box", Align::Right, false, 110 - wide, 100, 110, true},
         {"centred, never running out", Align::Center, true, 100 + (10 - wide) / 2, 100, 110, true},
