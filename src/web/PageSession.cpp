@@ -125,21 +125,45 @@ std::string pageMessage(std::exception_ptr error) {
     }
 }
 
+std::vector<ScriptedDialogs::Question> questionsAsked(const std::function<void(Dialogs&)>& prepare,
+                                                      std::vector<std::string> answers) {
+    for (;;) {
+        ScriptedDialogs dialogs(answers);
+        try {
+            prepare(dialogs);
+            return dialogs.questions;
+        } catch (const ScriptedAnswerError&) {
+        } catch (const ConversionError&) {
+        } catch (const KalemtasError&) {
+            // A refusal of the answers as a whole: every question was asked.
+            return dialogs.questions;
+        }
+        // The answer refused is the one the last question asked took.
+        const std::size_t asked = dialogs.questions.size();
+        if (asked == 0 || dialogs.answersUsed() != asked) {
+            return dialogs.questions;
+        }
+        const ScriptedDialogs::Question& question = dialogs.questions.back();
+        const std::string fallback = question.yesNo ? "hayır" : question.defaultText;
+        if (answers[asked - 1] == fallback) {
+            return dialogs.questions;
+        }
+        answers[asked - 1] = fallback;
+    }
+}
+
 std::vector<ScriptedDialogs::Question> questionsOf(const PageRequest& request) {
     PageRequest asked = request;
     asked.answers.clear();
     asked.columns.clear();
     const std::unique_ptr<cli::HeadlessWindow> window = openerOf(asked)();
-    ScriptedDialogs dialogs;
-    Random random;
-    random.seed(request.seed);
-    try {
-        window->prepare(dialogs, random);
-    } catch (const KalemtasError&) {
-        // The questions asked before the refusal are still the form's; the refusal itself
-        // comes again when the page prepares.
-    }
-    return dialogs.questions;
+    return questionsAsked(
+        [&](Dialogs& dialogs) {
+            Random random;
+            random.seed(request.seed);
+            window->prepare(dialogs, random);
+        },
+        request.answers);
 }
 
 void PageSession::prepare(const PageRequest& request) {

@@ -5,7 +5,9 @@
 #include "web/PageSession.h"
 #include "web/CommandLineRun.h"
 
+#include "common/Errors.h"
 #include "common/TeacherKey.h"
+#include "common/Text.h"
 #include "drawing/PageDrawing.h"
 #include "registry/SheetCodeDescription.h"
 #include "sheet/PaperFooter.h"
@@ -71,6 +73,55 @@ TEST_F(PageSessionTest, TheQuestionsAreThoseThePreparationAsksWithTheirDefaults)
     PageRequest unknown = fractions;
     unknown.values.emplace_back("--ozellik", "Eldesiz Toplama");
     EXPECT_THROW(web::questionsOf(unknown), PageError);
+}
+
+// A preparation whose second question follows a Yes only, with a number asked last and a
+// refusal of a remainder larger than the number.
+void remainderThenDigits(Dialogs& dialogs) {
+    int remainder = 0;
+    if (dialogs.AskYesNo("", "Kalan olsun mu?")) {
+        remainder = StrToInt(dialogs.InputBox("", "En büyük kalan kaç olsun?", "3"));
+    }
+    if (remainder > StrToInt(dialogs.InputBox("", "Kaç basamaklı olsun?", "4"))) {
+        throw PreparationRefused("kalan sayıdan büyük");
+    }
+}
+
+std::vector<std::string> promptsAsked(std::vector<std::string> answers) {
+    std::vector<std::string> prompts;
+    for (const auto& question : web::questionsAsked(remainderThenDigits, std::move(answers))) {
+        prompts.push_back(question.prompt);
+    }
+    return prompts;
+}
+
+TEST_F(PageSessionTest, TheQuestionsFollowTheAnswersGivenSoFar) {
+    const std::vector<std::string> withoutRemainder{"Kalan olsun mu?", "Kaç basamaklı olsun?"};
+    const std::vector<std::string> withRemainder{"Kalan olsun mu?", "En büyük kalan kaç olsun?",
+                                                 "Kaç basamaklı olsun?"};
+    const struct {
+        std::vector<std::string> answers;
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {.answers = {}, .prompts = withoutRemainder},
+        {.answers = {"hayır", "2"}, .prompts = withoutRemainder},
+        {.answers = {"evet"}, .prompts = withRemainder},
+        // A number not yet a number, and one refused later, keep the questions after it.
+        {.answers = {"evet", "", "2"}, .prompts = withRemainder},
+        {.answers = {"evet", "9", "x"}, .prompts = withRemainder},
+        {.answers = {"evet", "9", "2"}, .prompts = withRemainder},
+        // A Yes/No answer that is neither counts as No.
+        {.answers = {"belki"}, .prompts = withoutRemainder},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(promptsAsked(c.answers), c.prompts) << testing::PrintToString(c.answers);
+    }
+}
+
+TEST_F(PageSessionTest, AWindowsQuestionsStayWhileAnAnswerIsMended) {
+    const auto questions = web::questionsOf(division({"dokuz", "", "belki"}));
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_TRUE(questions[2].yesNo);
 }
 
 TEST_F(PageSessionTest, AFailedPreparationLeavesNoSheetBehind) {
