@@ -304,6 +304,63 @@ test('the form asks the preparation\'s questions with their texts and defaults',
                                         '--ogretmen', teacher, '--tarih', date, '--anahtar']));
     });
 
+test('the questions follow the answers given so far, keeping what was typed', bounded,
+    async () => {
+        await page.selectOption('#window', 'yarim-sayfa');
+        await page.selectOption('#list-ComboBox1', 'Bölme');
+        await page.selectOption('#list-ComboBox2', 'Temel bölme (2-3. sınıf)');
+        const fields = () => page.$$eval('#question-fields input, #question-fields select',
+                                          (all) => all.map((input) => [input.dataset.prompt,
+                                                                       input.value]));
+        // The module's questions with one more that only a Yes asks, as a preparation whose
+        // question follows an answer asks it.
+        await page.evaluate(() => {
+            const questions = window.kalemtasPage.questions;
+            const module = questions.kalemtas;
+            questions.kalemtas = {
+                questions(request) {
+                    const asked = module.questions(request);
+                    if (asked.ok && request.answers[2] === 'evet') {
+                        asked.questions.push({caption: '', prompt: 'En büyük kalan kaç olsun?',
+                                              defaultText: '3', yesNo: false});
+                    }
+                    return asked;
+                },
+            };
+            window.restoreQuestions = () => {
+                questions.kalemtas = module;
+            };
+        });
+        try {
+            await page.fill('#question-0', '5');
+            await page.selectOption('#question-2', 'evet');
+            const opened = await fields();
+            assert.equal(opened.length, 4);
+            assert.deepEqual(opened[0][1], '5');
+            assert.deepEqual(opened[3], ['En büyük kalan kaç olsun?', '3']);
+            await page.fill('#question-3', '2');
+            await page.selectOption('#question-2', 'hayır');
+            assert.equal((await fields()).length, 3);
+            // Its answer comes back with the question.
+            await page.selectOption('#question-2', 'evet');
+            assert.deepEqual((await fields())[3], ['En büyük kalan kaç olsun?', '2']);
+        } finally {
+            await page.evaluate(() => window.restoreQuestions());
+        }
+        // An answer the preparation does not take yet keeps the questions after it, and the
+        // teacher's text stays through a failed preparation.
+        await page.selectOption('#question-2', 'hayır');
+        await page.fill('#question-0', 'beş');
+        await page.fill('#question-1', '6');
+        assert.deepEqual((await fields()).map(([, value]) => value), ['beş', '6', 'hayır']);
+        await page.click('#prepare');
+        assert.notEqual(await page.textContent('#message'), '');
+        assert.deepEqual((await fields()).map(([, value]) => value), ['beş', '6', 'hayır']);
+        await page.fill('#question-0', '5');
+        await page.click('#prepare');
+        assert.equal(await page.textContent('#message'), '');
+    });
+
 test('choosing an earlier list refills the later ones and waits for a choice', bounded,
     async () => {
         await page.selectOption('#window', 'tam-sayfa');
@@ -598,8 +655,18 @@ test('a class set: the next sheets in draw order, numbered, then their keys', bo
         assert.deepEqual(names, [...Array(perSheet).fill('Çağla'), ...Array(perSheet).fill('Ali')]);
         await page.fill('#class-list', Array.from({length: 61}, (_, i) => `Öğrenci ${i}`).join('\n'));
         await page.click('#class-set');
-        assert.notEqual(await page.textContent('#message'), '');
+        // The refusal stands beside the class set's form, and the set shown stays.
+        assert.equal(await page.textContent('#paper-message'),
+                     'Sınıf listesinde 61 ad var; bir sınıf için en çok 60 kâğıt hazırlanır.');
+        assert.equal(await previewedPages(), 2 * perSheet);
         await page.fill('#class-list', '');
+        // A count out of range gets the same sentence, not the browser's own.
+        await page.fill('#class-count', '99');
+        await page.click('#class-set');
+        assert.equal(await page.textContent('#paper-message'),
+                     'Kâğıt sayısı 1 ile 60 arasında bir sayı olmalıdır.');
+        assert.equal(await page.inputValue('#class-count'), '99');
+        await page.fill('#class-count', '30');
     });
 
 test('Yazdır and PDF indir hand the pages on as { svg, drawing, paper }', bounded, async () => {

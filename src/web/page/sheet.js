@@ -42,7 +42,7 @@ class SheetPage {
         // classSet the size of the class set shown in its place; null: none.
         this.sheet = null;
         this.preview = new Preview(() => this.showCodes());
-        this.questions = new Questions(kalemtas);
+        this.questions = new Questions(kalemtas, () => this.remember());
         this.form = new SheetForm(kalemtas, (disablesLook) => this.choicesChanged(disablesLook));
         const memory = remembered();
         byId('teacher').value = memory.teacher;
@@ -87,6 +87,12 @@ class SheetPage {
 
     say(text) {
         byId('message').textContent = text;
+    }
+
+    // A message of the paper's own tools (class sets, Kalemtas.txt, Yazdır, PDF indir), shown
+    // beside them: on a phone the form's message is a screen or more away.
+    sayOnPaper(text) {
+        byId('paper-message').textContent = text;
     }
 
     choicesChanged(disablesLook) {
@@ -184,10 +190,10 @@ class SheetPage {
         const set = byList ? this.session.classSetOfList(list)
                            : this.session.classSet(Number.isInteger(count) ? count : 0);
         if (!set.ok) {
-            this.say(set.message);
+            this.sayOnPaper(set.message);
             return;
         }
-        this.say('');
+        this.sayOnPaper('');
         const size = byList ? this.kalemtas.classList(list).names.length : count;
         this.sheet = {...this.sheet, classSet: size};
         this.preview.show(set.pages, set.keyPages);
@@ -203,15 +209,16 @@ class SheetPage {
         const read = this.kalemtas.classList(new Uint8Array(await file.arrayBuffer()));
         byId('class-list-file').value = '';
         if (!read.ok) {
-            this.say(read.message);
+            this.sayOnPaper(read.message);
             return;
         }
-        this.say('');
+        this.sayOnPaper('');
         byId('class-list').value = read.names.join('\n');
     }
 
     showSheet(sheet) {
         this.sheet = sheet;
+        this.sayOnPaper('');
         if (sheet) {
             this.preview.show(this.session.pages(), this.session.keyPages());
         } else {
@@ -250,7 +257,7 @@ class SheetPage {
 
     handOn(name) {
         if (typeof window[name] !== 'function') {
-            this.say('Bu sayfa bunu henüz yapamıyor.');
+            this.sayOnPaper('Bu sayfa bunu henüz yapamıyor.');
             return;
         }
         window[name](this.pagesToHandOn());
@@ -259,7 +266,7 @@ class SheetPage {
     downloadText() {
         const result = this.session.text(this.preview.showsKey, byId('encoding').value);
         if (!result.ok) {
-            this.say(result.message);
+            this.sayOnPaper(result.message);
             return;
         }
         download(result.bytes, 'Kalemtas.txt');
