@@ -4,7 +4,7 @@
 // JSON that kalemtas-sheet writes for the same choices and answers; codes go both ways
 // between the page and the program; class sets, the side-by-side text file, the teacher's key
 // and #kod= in the address; bad answers and bad codes get the program's one-line messages;
-// a 360-pixel phone scrolls only downwards; nothing is loaded from elsewhere.
+// a phone and a tablet show every kind within their width; nothing is loaded from elsewhere.
 //
 // KALEMTAS_WEB_DIR names the page's folder, KALEMTAS_SHEET the program; KALEMTAS_CHROMIUM may
 // name the browser, found on PATH otherwise.
@@ -743,25 +743,80 @@ test('the name and the last choices are remembered; a sheet is shown on opening'
         assert.equal(await page.inputValue('#list-ComboBox1'), 'Bölme');
     });
 
-test('a 360-pixel phone scrolls only downwards', bounded, async () => {
-    await page.setViewportSize({width: 360, height: 740});
-    try {
-        await openPage();
-        await page.selectOption('#window', 'yan-yana');
-        await page.selectOption('#kind', '402');
-        await page.fill('#count', '20');
-        await page.selectOption('#list1', '4');
-        await page.selectOption('#list2', '2');
-        await page.click('#prepare');
-        await openTyped('AAAA-AAAA-AAAA-AAAA-AAAA-AAAA');
-        const widths = await page.evaluate(() => [document.documentElement.scrollWidth,
-                                                  document.documentElement.clientWidth]);
-        assert.equal(widths[0], widths[1]);
-        assert.equal(widths[1], 360);
-    } finally {
-        await page.setViewportSize({width: 1280, height: 900});
-    }
-});
+// What a phone or tablet shows that it should not: a page wider than the screen, a sheet
+// wider than its place, a control smaller than the form's text, a field without a label.
+async function layoutFaults() {
+    return page.evaluate(() => {
+        const faults = [];
+        const width = document.documentElement.clientWidth;
+        if (document.documentElement.scrollWidth !== width) {
+            faults.push(`scrolls sideways: ${document.documentElement.scrollWidth}`);
+        }
+        for (const sheet of document.querySelectorAll('#preview .page')) {
+            if (sheet.getBoundingClientRect().right > width) {
+                faults.push('a page wider than the screen');
+            }
+        }
+        for (const control of document.querySelectorAll('input, select, button, textarea')) {
+            if (control.offsetParent === null) {
+                continue;
+            }
+            const size = parseFloat(getComputedStyle(control).fontSize);
+            if (control.type !== 'checkbox' && control.type !== 'radio' && size < 16) {
+                faults.push(`${control.id} in ${size}px`);
+            }
+            if (control.tagName !== 'BUTTON' && control.labels.length === 0) {
+                faults.push(`${control.id} without a label`);
+            }
+        }
+        return faults;
+    });
+}
+
+test('a phone and a tablet show every kind\'s form and pages within their width', bounded,
+    async () => {
+        try {
+            for (const [width, height] of [[360, 740], [800, 1280]]) {
+                await page.setViewportSize({width, height});
+                await openPage();
+                const windows = await page.$$eval('#window option', (options) =>
+                    options.map((option) => option.value));
+                for (const window of windows) {
+                    await page.selectOption('#window', window);
+                    if (window === 'yan-yana') {
+                        await page.selectOption('#kind', '402');
+                        await page.fill('#count', '20');
+                        await page.selectOption('#list1', '4');
+                        await page.selectOption('#list2', '2');
+                    } else {
+                        await chooseFirstItems();
+                    }
+                    assert.deepEqual(await layoutFaults(), [], `${window}'s form at ${width}`);
+                    await page.click('#prepare');
+                    assert.ok(await previewedPages() >= 1, window);
+                    // Below the sticky toolbar, where the phone's teacher is taken.
+                    const [toolbar, paper] = await page.evaluate(() => [
+                        document.querySelector('.toolbar').getBoundingClientRect().bottom,
+                        document.getElementById('paper-title').getBoundingClientRect().top]);
+                    assert.ok(paper >= toolbar, `${window}'s paper under the toolbar`);
+                    assert.deepEqual(await layoutFaults(), [], `${window}'s pages at ${width}`);
+                    await page.check('#show-key');
+                    assert.deepEqual(await layoutFaults(), [], `${window}'s key at ${width}`);
+                    await page.check('#show-sheet');
+                    if (window === 'yan-yana') {
+                        await page.selectOption('#columns', '5');
+                        assert.deepEqual(await layoutFaults(), [], `5 columns at ${width}`);
+                    }
+                }
+                await page.fill('#class-count', '2');
+                await page.click('#class-set');
+                await openTyped('AAAA-AAAA-AAAA-AAAA-AAAA-AAAA');
+                assert.deepEqual(await layoutFaults(), [], `a class set and a code at ${width}`);
+            }
+        } finally {
+            await page.setViewportSize({width: 1280, height: 900});
+        }
+    });
 
 test('the page loaded nothing from elsewhere and broke none of its rules', bounded, () => {
     assert.deepEqual(problems, []);
