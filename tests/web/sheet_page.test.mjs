@@ -773,6 +773,15 @@ async function layoutFaults() {
     });
 }
 
+// The paper's heading in sight, below the sticky toolbar.
+async function paperInSight() {
+    return page.evaluate(() => {
+        const toolbar = document.querySelector('.toolbar').getBoundingClientRect().bottom;
+        const paper = document.getElementById('paper-title').getBoundingClientRect();
+        return paper.top >= toolbar && paper.bottom <= window.innerHeight;
+    });
+}
+
 test('a phone and a tablet show every kind\'s form and pages within their width', bounded,
     async () => {
         try {
@@ -794,11 +803,7 @@ test('a phone and a tablet show every kind\'s form and pages within their width'
                     assert.deepEqual(await layoutFaults(), [], `${window}'s form at ${width}`);
                     await page.click('#prepare');
                     assert.ok(await previewedPages() >= 1, window);
-                    // Below the sticky toolbar, where the phone's teacher is taken.
-                    const [toolbar, paper] = await page.evaluate(() => [
-                        document.querySelector('.toolbar').getBoundingClientRect().bottom,
-                        document.getElementById('paper-title').getBoundingClientRect().top]);
-                    assert.ok(paper >= toolbar, `${window}'s paper under the toolbar`);
+                    assert.ok(await paperInSight(), `${window}'s paper at ${width}`);
                     assert.deepEqual(await layoutFaults(), [], `${window}'s pages at ${width}`);
                     await page.check('#show-key');
                     assert.deepEqual(await layoutFaults(), [], `${window}'s key at ${width}`);
@@ -808,6 +813,12 @@ test('a phone and a tablet show every kind\'s form and pages within their width'
                         assert.deepEqual(await layoutFaults(), [], `5 columns at ${width}`);
                     }
                 }
+                // A code opened at the foot of the page is shown where the teacher is taken.
+                const code = await page.evaluate(() => window.kalemtasPage.sheet.summary.code);
+                await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+                await openTyped(code);
+                await page.click('#code-description button:text("Evet")');
+                assert.ok(await paperInSight(), `a code's sheet at ${width}`);
                 await page.fill('#class-count', '2');
                 await page.click('#class-set');
                 await openTyped('AAAA-AAAA-AAAA-AAAA-AAAA-AAAA');

@@ -34,6 +34,14 @@ function download(bytes, name) {
     setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
+// On a phone or a tablet the paper stands below the form and above "Kodla aç": the teacher is
+// taken to the sheet just made or opened.
+function showPaper() {
+    if (matchMedia('(max-width: 60rem)').matches) {
+        byId('paper').scrollIntoView();
+    }
+}
+
 class SheetPage {
     constructor(kalemtas) {
         this.kalemtas = kalemtas;
@@ -66,8 +74,8 @@ class SheetPage {
         byId('sheet-form').addEventListener('submit', (event) => {
             event.preventDefault();
             // On a phone the paper stands below the form: the teacher is taken to it.
-            if (this.prepare(randomSeed()).ok && matchMedia('(max-width: 60rem)').matches) {
-                byId('paper').scrollIntoView();
+            if (this.prepare(randomSeed()).ok) {
+                showPaper();
             }
         });
         byId('class-set-form').addEventListener('submit', (event) => {
@@ -151,8 +159,9 @@ class SheetPage {
     openCode(typed) {
         const summary = this.session.openCode(typed, byId('teacher').value, byId('date').value);
         if (!summary.ok) {
+            // Told where the code was typed.
             this.showSheet(null);
-            this.say(summary.message);
+            byId('code-description').textContent = summary.message;
             return summary;
         }
         this.say('');
@@ -164,6 +173,7 @@ class SheetPage {
         this.questions.take(summary.choices.answers);
         this.remember();
         this.showSheet({summary, request: null});
+        showPaper();
         return summary;
     }
 
