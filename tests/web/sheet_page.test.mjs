@@ -707,7 +707,7 @@ test('Kalemtas.txt is the program\'s text file, Windows-1254 or UTF-8', bounded,
     const words = ['yan-yana', '--tur', '402', '--sayi', '20', '--liste1', '4', '--liste2', '2',
                    '--kutu', '--seed', '3', '--ogretmen', teacher, '--tarih', date, '--format',
                    'text'];
-    for (const encoding of ['windows-1254', 'utf-8']) {
+    for (const encoding of ['windows-1254', 'utf-8', 'utf-8-crlf']) {
         await page.selectOption('#encoding', encoding);
         const [download] = await Promise.all([page.waitForEvent('download'),
                                               page.click('#download-text')]);
