@@ -125,34 +125,41 @@ std::string pageMessage(std::exception_ptr error) {
     }
 }
 
-std::vector<ScriptedDialogs::Question> questionsAsked(const std::function<void(Dialogs&)>& prepare,
-                                                      std::vector<std::string> answers) {
+AskedQuestions questionsAsked(const std::function<void(Dialogs&)>& prepare,
+                              std::vector<std::string> answers) {
+    AskedQuestions asked;
     for (;;) {
         ScriptedDialogs dialogs(answers);
         try {
             prepare(dialogs);
-            return dialogs.questions;
+            asked.questions = std::move(dialogs.questions);
+            return asked;
         } catch (const ScriptedAnswerError&) {
         } catch (const ConversionError&) {
         } catch (const KalemtasError&) {
             // A refusal of the answers as a whole: every question was asked.
-            return dialogs.questions;
+            asked.questions = std::move(dialogs.questions);
+            return asked;
         }
-        // The answer refused is the one the last question asked took.
-        const std::size_t asked = dialogs.questions.size();
-        if (asked == 0 || dialogs.answersUsed() != asked) {
-            return dialogs.questions;
+        // The answer refused is the one the last question asked took; the answers before it
+        // were taken, so the first one refused is the earliest.
+        const std::size_t count = dialogs.questions.size();
+        const ScriptedDialogs::Question* last = count == 0 ? nullptr : &dialogs.questions.back();
+        const std::string fallback = last == nullptr ? std::string()
+                                     : last->yesNo   ? std::string("hayır")
+                                                     : last->defaultText;
+        if (last == nullptr || dialogs.answersUsed() != count || answers[count - 1] == fallback) {
+            asked.questions = std::move(dialogs.questions);
+            return asked;
         }
-        const ScriptedDialogs::Question& question = dialogs.questions.back();
-        const std::string fallback = question.yesNo ? "hayır" : question.defaultText;
-        if (answers[asked - 1] == fallback) {
-            return dialogs.questions;
+        if (!asked.notTaken) {
+            asked.notTaken = count - 1;
         }
-        answers[asked - 1] = fallback;
+        answers[count - 1] = fallback;
     }
 }
 
-std::vector<ScriptedDialogs::Question> questionsOf(const PageRequest& request) {
+AskedQuestions questionsOf(const PageRequest& request) {
     PageRequest asked = request;
     asked.answers.clear();
     asked.columns.clear();

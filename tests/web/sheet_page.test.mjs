@@ -356,9 +356,15 @@ test('the questions follow the answers given so far, keeping what was typed', bo
         await page.click('#prepare');
         assert.notEqual(await page.textContent('#message'), '');
         assert.deepEqual((await fields()).map(([, value]) => value), ['beş', '6', 'hayır']);
+        // The answer refused is marked and has the teacher's attention.
+        const marked = () => page.$$eval('#question-fields [aria-invalid="true"]',
+                                         (all) => all.map((input) => input.id));
+        assert.deepEqual(await marked(), ['question-0']);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'question-0');
         await page.fill('#question-0', '5');
         await page.click('#prepare');
         assert.equal(await page.textContent('#message'), '');
+        assert.deepEqual(await marked(), []);
     });
 
 test('choosing an earlier list refills the later ones and waits for a choice', bounded,

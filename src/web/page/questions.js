@@ -57,6 +57,9 @@ export class Questions {
         // The answers typed for these choices, by question: one that goes with the answer it
         // follows comes back with it.
         this.given = new Map();
+        this.holder.addEventListener('input', (event) => {
+            event.target.removeAttribute('aria-invalid');
+        });
         this.holder.addEventListener('change', () => {
             // A field being taken away may report its change as it goes: it is asked no more.
             if (this.showing) {
@@ -130,6 +133,25 @@ export class Questions {
         this.fieldset.hidden = questions.length === 0;
         if (focused >= kept) {
             this.inputs()[focused]?.focus();
+        }
+    }
+
+    // After a refused preparation: the first answer it does not take is marked and focused,
+    // the refusal read with it, so that the teacher sees which one to mend.
+    markNotTaken(request) {
+        const asked = this.kalemtas.questions({...request, seed: 0, teacher: '', date: ''});
+        const input = asked.ok && asked.notTaken !== null ? this.inputs()[asked.notTaken] : null;
+        if (input) {
+            input.setAttribute('aria-invalid', 'true');
+            input.setAttribute('aria-describedby', 'message');
+            input.focus();
+        }
+    }
+
+    clearMarks() {
+        for (const input of this.inputs()) {
+            input.removeAttribute('aria-invalid');
+            input.removeAttribute('aria-describedby');
         }
     }
 

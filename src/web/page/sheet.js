@@ -144,11 +144,13 @@ class SheetPage {
     }
 
     prepareRequest(request) {
+        this.questions.clearMarks();
         const summary = this.session.prepare(request);
         if (!summary.ok) {
             // The session has no sheet after a failed preparation: neither has the page.
             this.showSheet(null);
             this.say(summary.message);
+            this.questions.markNotTaken(request);
             return summary;
         }
         this.say('');
