@@ -750,7 +750,8 @@ test('the name and the last choices are remembered; a sheet is shown on opening'
     });
 
 // What a phone or tablet shows that it should not: a page wider than the screen, a sheet
-// wider than its place, a control smaller than the form's text, a field without a label.
+// wider than its place, a control smaller than the form's text, a field without a label, a
+// button without a name.
 async function layoutFaults() {
     return page.evaluate(() => {
         const faults = [];
@@ -773,6 +774,10 @@ async function layoutFaults() {
             }
             if (control.tagName !== 'BUTTON' && control.labels.length === 0) {
                 faults.push(`${control.id} without a label`);
+            }
+            if (control.tagName === 'BUTTON' && control.textContent.trim() === ''
+                && !control.getAttribute('aria-label')) {
+                faults.push(`${control.id} without a name`);
             }
         }
         return faults;
