@@ -722,6 +722,11 @@ test('Kalemtas.txt is the program\'s text file, Windows-1254 or UTF-8', bounded,
         const expected = runProgram([...words, '--kodlama', encoding]).stdout;
         assert.ok(bytes.equals(expected), `${encoding}: ${bytes.length} / ${expected.length}`);
     }
+    // The encoding chosen last is the one offered on the next visit, as the desktop keeps it.
+    await openPage();
+    assert.equal(await page.inputValue('#encoding'), 'utf-8-crlf');
+    await page.selectOption('#encoding', 'windows-1254');
+    await page.evaluate(() => window.kalemtasPage.prepare(3));
     // The columns lay out the paper: the same lines, the same code.
     const before = await page.textContent('#code-line');
     for (const columns of ['3', '5']) {

@@ -6,7 +6,8 @@
 import {Codes, codeOfAddress} from './codes.js';
 import {Preview} from './preview.js';
 import {Questions} from './questions.js';
-import {hasRemembered, rememberChoices, remembered, rememberTeacher} from './remembered.js';
+import {hasRemembered, rememberChoices, remembered, rememberEncoding, rememberTeacher}
+    from './remembered.js';
 import {SheetForm} from './sheet-form.js';
 
 const byId = (id) => document.getElementById(id);
@@ -56,6 +57,11 @@ class SheetPage {
         byId('teacher').value = memory.teacher;
         byId('date').value = today();
         byId('teacher').addEventListener('change', () => rememberTeacher(byId('teacher').value));
+        const encoding = byId('encoding');
+        if ([...encoding.options].some((option) => option.value === memory.encoding)) {
+            encoding.value = memory.encoding;
+        }
+        encoding.addEventListener('change', () => rememberEncoding(encoding.value));
         const choices = memory.choices[memory.window] ?? {};
         this.form.selectWindow(memory.window, choices);
         this.refreshQuestions(choices.answers ?? []);
