@@ -79,7 +79,6 @@ class SheetPage {
     connect() {
         byId('sheet-form').addEventListener('submit', (event) => {
             event.preventDefault();
-            // On a phone the paper stands below the form: the teacher is taken to it.
             if (this.prepare(randomSeed()).ok) {
                 showPaper();
             }
