@@ -125,21 +125,52 @@ std::string pageMessage(std::exception_ptr error) {
     }
 }
 
-std::vector<ScriptedDialogs::Question> questionsOf(const PageRequest& request) {
+AskedQuestions questionsAsked(const std::function<void(Dialogs&)>& prepare,
+                              std::vector<std::string> answers) {
+    AskedQuestions asked;
+    for (;;) {
+        ScriptedDialogs dialogs(answers);
+        try {
+            prepare(dialogs);
+            asked.questions = std::move(dialogs.questions);
+            return asked;
+        } catch (const ScriptedAnswerError&) {
+        } catch (const ConversionError&) {
+        } catch (const KalemtasError&) {
+            // A refusal of the answers as a whole: every question was asked.
+            asked.questions = std::move(dialogs.questions);
+            return asked;
+        }
+        // The answer refused is the one the last question asked took; the answers before it
+        // were taken, so the first one refused is the earliest.
+        const std::size_t count = dialogs.questions.size();
+        const ScriptedDialogs::Question* last = count == 0 ? nullptr : &dialogs.questions.back();
+        const std::string fallback = last == nullptr ? std::string()
+                                     : last->yesNo   ? std::string("hayır")
+                                                     : last->defaultText;
+        if (last == nullptr || dialogs.answersUsed() != count || answers[count - 1] == fallback) {
+            asked.questions = std::move(dialogs.questions);
+            return asked;
+        }
+        if (!asked.notTaken) {
+            asked.notTaken = count - 1;
+        }
+        answers[count - 1] = fallback;
+    }
+}
+
+AskedQuestions questionsOf(const PageRequest& request) {
     PageRequest asked = request;
     asked.answers.clear();
     asked.columns.clear();
     const std::unique_ptr<cli::HeadlessWindow> window = openerOf(asked)();
-    ScriptedDialogs dialogs;
-    Random random;
-    random.seed(request.seed);
-    try {
-        window->prepare(dialogs, random);
-    } catch (const KalemtasError&) {
-        // The questions asked before the refusal are still the form's; the refusal itself
-        // comes again when the page prepares.
-    }
-    return dialogs.questions;
+    return questionsAsked(
+        [&](Dialogs& dialogs) {
+            Random random;
+            random.seed(request.seed);
+            window->prepare(dialogs, random);
+        },
+        request.answers);
 }
 
 void PageSession::prepare(const PageRequest& request) {

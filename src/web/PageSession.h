@@ -49,9 +49,23 @@ struct PageClassSet {
     std::vector<report::Report> keyPages;
 };
 
-// The questions that preparing the request asks, answered with their defaults; none when it
-// asks nothing. Throws PageError for choices the window does not take.
-std::vector<ScriptedDialogs::Question> questionsOf(const PageRequest& request);
+// The questions that a preparation asks when the answers given so far are its replies and
+// every later question is left at its default: a question that only follows a particular
+// answer is among them once that answer is given. An answer the preparation does not take
+// counts as its question's default here, so the questions after it stay in the form while the
+// teacher mends it; a refusal after the questions does not shorten them.
+struct AskedQuestions {
+    std::vector<ScriptedDialogs::Question> questions;
+    // The place of the first answer given that the preparation does not take; none: it took
+    // them all.
+    std::optional<std::size_t> notTaken;
+};
+AskedQuestions questionsAsked(const std::function<void(Dialogs&)>& prepare,
+                              std::vector<std::string> answers);
+
+// The questions that preparing the request with its answers so far asks (questionsAsked); none
+// when it asks nothing. Throws PageError for choices the window does not take.
+AskedQuestions questionsOf(const PageRequest& request);
 
 // The teacher's key that the page's codes are tagged under and that opens their keys, for the
 // sessions and for the command line in the page alike (which reads it as kalemtas-sheet does,

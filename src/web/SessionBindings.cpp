@@ -70,12 +70,14 @@ web::PageRequest requestOf(const val& object) {
     return request;
 }
 
-// { ok, questions: [{ caption, prompt, defaultText, yesNo }] }
+// { ok, questions: [{ caption, prompt, defaultText, yesNo }], notTaken }: notTaken is the place
+// of the first answer the preparation does not take, or null.
 val questions(const val& object) {
     const web::PageRequest request = requestOf(object);
     return answered([&] {
+        const web::AskedQuestions asked = web::questionsOf(request);
         val list = val::array();
-        for (const ScriptedDialogs::Question& question : web::questionsOf(request)) {
+        for (const ScriptedDialogs::Question& question : asked.questions) {
             val item = val::object();
             item.set("caption", question.caption);
             item.set("prompt", question.prompt);
@@ -85,6 +87,8 @@ val questions(const val& object) {
         }
         val result = val::object();
         result.set("questions", list);
+        result.set("notTaken",
+                   asked.notTaken ? val(static_cast<double>(*asked.notTaken)) : val::null());
         return result;
     });
 }

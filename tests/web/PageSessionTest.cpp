@@ -5,7 +5,9 @@
 #include "web/PageSession.h"
 #include "web/CommandLineRun.h"
 
+#include "common/Errors.h"
 #include "common/TeacherKey.h"
+#include "common/Text.h"
 #include "drawing/PageDrawing.h"
 #include "registry/SheetCodeDescription.h"
 #include "sheet/PaperFooter.h"
@@ -58,7 +60,7 @@ protected:
 };
 
 TEST_F(PageSessionTest, TheQuestionsAreThoseThePreparationAsksWithTheirDefaults) {
-    const auto questions = web::questionsOf(division({"9", "9", "evet"}));
+    const auto questions = web::questionsOf(division({"9", "9", "evet"})).questions;
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_FALSE(questions[0].yesNo);
     EXPECT_FALSE(questions[0].defaultText.empty());
@@ -67,10 +69,69 @@ TEST_F(PageSessionTest, TheQuestionsAreThoseThePreparationAsksWithTheirDefaults)
                                 .values = {{"--islem", "Toplama"},
                                            {"--tam-basit", "Basit Kesir"},
                                            {"--payda", "Paydaları Eşit"}}};
-    EXPECT_TRUE(web::questionsOf(fractions).empty());
+    EXPECT_TRUE(web::questionsOf(fractions).questions.empty());
     PageRequest unknown = fractions;
     unknown.values.emplace_back("--ozellik", "Eldesiz Toplama");
     EXPECT_THROW(web::questionsOf(unknown), PageError);
+}
+
+// A preparation whose second question follows a Yes only, with a number asked last and a
+// refusal of a remainder larger than the number.
+void remainderThenDigits(Dialogs& dialogs) {
+    int remainder = 0;
+    if (dialogs.AskYesNo("", "Kalan olsun mu?")) {
+        remainder = StrToInt(dialogs.InputBox("", "En büyük kalan kaç olsun?", "3"));
+    }
+    if (remainder > StrToInt(dialogs.InputBox("", "Kaç basamaklı olsun?", "4"))) {
+        throw PreparationRefused("kalan sayıdan büyük");
+    }
+}
+
+// The prompts asked, and the place of the first answer not taken (-1: none).
+std::pair<std::vector<std::string>, int> promptsAsked(std::vector<std::string> answers) {
+    const web::AskedQuestions asked = web::questionsAsked(remainderThenDigits, std::move(answers));
+    std::vector<std::string> prompts;
+    for (const auto& question : asked.questions) {
+        prompts.push_back(question.prompt);
+    }
+    return {prompts, asked.notTaken ? static_cast<int>(*asked.notTaken) : -1};
+}
+
+TEST_F(PageSessionTest, TheQuestionsFollowTheAnswersGivenSoFar) {
+    const std::vector<std::string> withoutRemainder{"Kalan olsun mu?", "Kaç basamaklı olsun?"};
+    const std::vector<std::string> withRemainder{"Kalan olsun mu?", "En büyük kalan kaç olsun?",
+                                                 "Kaç basamaklı olsun?"};
+    const struct {
+        std::vector<std::string> answers;
+        std::vector<std::string> prompts;
+        int notTaken = -1;
+    } cases[] = {
+        {.answers = {}, .prompts = withoutRemainder},
+        {.answers = {"hayır", "2"}, .prompts = withoutRemainder},
+        {.answers = {"evet"}, .prompts = withRemainder},
+        // A number not yet a number, and one refused later, keep the questions after it; the
+        // first answer not taken is told.
+        {.answers = {"evet", "", "2"}, .prompts = withRemainder, .notTaken = 1},
+        {.answers = {"evet", "x", "y"}, .prompts = withRemainder, .notTaken = 1},
+        {.answers = {"evet", "9", "x"}, .prompts = withRemainder, .notTaken = 2},
+        // Refused as a whole, every answer taken.
+        {.answers = {"evet", "9", "2"}, .prompts = withRemainder},
+        // A Yes/No answer that is neither counts as No.
+        {.answers = {"belki"}, .prompts = withoutRemainder, .notTaken = 0},
+    };
+    for (const auto& c : cases) {
+        const auto [prompts, notTaken] = promptsAsked(c.answers);
+        EXPECT_EQ(prompts, c.prompts) << testing::PrintToString(c.answers);
+        EXPECT_EQ(notTaken, c.notTaken) << testing::PrintToString(c.answers);
+    }
+}
+
+TEST_F(PageSessionTest, AWindowsQuestionsStayWhileAnAnswerIsMended) {
+    const auto asked = web::questionsOf(division({"dokuz", "", "belki"}));
+    ASSERT_EQ(asked.questions.size(), 3u);
+    EXPECT_TRUE(asked.questions[2].yesNo);
+    EXPECT_EQ(asked.notTaken, 0u);
+    EXPECT_EQ(web::questionsOf(division({"9", "9", "evet"})).notTaken, std::nullopt);
 }
 
 TEST_F(PageSessionTest, AFailedPreparationLeavesNoSheetBehind) {

@@ -4,7 +4,7 @@
 // JSON that kalemtas-sheet writes for the same choices and answers; codes go both ways
 // between the page and the program; class sets, the side-by-side text file, the teacher's key
 // and #kod= in the address; bad answers and bad codes get the program's one-line messages;
-// a 360-pixel phone scrolls only downwards; nothing is loaded from elsewhere.
+// a phone and a tablet show every kind within their width; nothing is loaded from elsewhere.
 //
 // KALEMTAS_WEB_DIR names the page's folder, KALEMTAS_SHEET the program; KALEMTAS_CHROMIUM may
 // name the browser, found on PATH otherwise.
@@ -306,6 +306,69 @@ test('the form asks the preparation\'s questions with their texts and defaults',
                                         '--ogretmen', teacher, '--tarih', date, '--anahtar']));
     });
 
+test('the questions follow the answers given so far, keeping what was typed', bounded,
+    async () => {
+        await page.selectOption('#window', 'yarim-sayfa');
+        await page.selectOption('#list-ComboBox1', 'Bölme');
+        await page.selectOption('#list-ComboBox2', 'Temel bölme (2-3. sınıf)');
+        const fields = () => page.$$eval('#question-fields input, #question-fields select',
+                                          (all) => all.map((input) => [input.dataset.prompt,
+                                                                       input.value]));
+        // The module's questions with one more that only a Yes asks, as a preparation whose
+        // question follows an answer asks it.
+        await page.evaluate(() => {
+            const questions = window.kalemtasPage.questions;
+            const module = questions.kalemtas;
+            questions.kalemtas = {
+                questions(request) {
+                    const asked = module.questions(request);
+                    if (asked.ok && request.answers[2] === 'evet') {
+                        asked.questions.push({caption: '', prompt: 'En büyük kalan kaç olsun?',
+                                              defaultText: '3', yesNo: false});
+                    }
+                    return asked;
+                },
+            };
+            window.restoreQuestions = () => {
+                questions.kalemtas = module;
+            };
+        });
+        try {
+            await page.fill('#question-0', '5');
+            await page.selectOption('#question-2', 'evet');
+            const opened = await fields();
+            assert.equal(opened.length, 4);
+            assert.deepEqual(opened[0][1], '5');
+            assert.deepEqual(opened[3], ['En büyük kalan kaç olsun?', '3']);
+            await page.fill('#question-3', '2');
+            await page.selectOption('#question-2', 'hayır');
+            assert.equal((await fields()).length, 3);
+            // Its answer comes back with the question.
+            await page.selectOption('#question-2', 'evet');
+            assert.deepEqual((await fields())[3], ['En büyük kalan kaç olsun?', '2']);
+        } finally {
+            await page.evaluate(() => window.restoreQuestions());
+        }
+        // An answer the preparation does not take yet keeps the questions after it, and the
+        // teacher's text stays through a failed preparation.
+        await page.selectOption('#question-2', 'hayır');
+        await page.fill('#question-0', 'beş');
+        await page.fill('#question-1', '6');
+        assert.deepEqual((await fields()).map(([, value]) => value), ['beş', '6', 'hayır']);
+        await page.click('#prepare');
+        assert.notEqual(await page.textContent('#message'), '');
+        assert.deepEqual((await fields()).map(([, value]) => value), ['beş', '6', 'hayır']);
+        // The answer refused is marked and has the teacher's attention.
+        const marked = () => page.$$eval('#question-fields [aria-invalid="true"]',
+                                         (all) => all.map((input) => input.id));
+        assert.deepEqual(await marked(), ['question-0']);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'question-0');
+        await page.fill('#question-0', '5');
+        await page.click('#prepare');
+        assert.equal(await page.textContent('#message'), '');
+        assert.deepEqual(await marked(), []);
+    });
+
 test('choosing an earlier list refills the later ones and waits for a choice', bounded,
     async () => {
         await page.selectOption('#window', 'tam-sayfa');
@@ -600,8 +663,18 @@ test('a class set: the next sheets in draw order, numbered, then their keys', bo
         assert.deepEqual(names, [...Array(perSheet).fill('Çağla'), ...Array(perSheet).fill('Ali')]);
         await page.fill('#class-list', Array.from({length: 61}, (_, i) => `Öğrenci ${i}`).join('\n'));
         await page.click('#class-set');
-        assert.notEqual(await page.textContent('#message'), '');
+        // The refusal stands beside the class set's form, and the set shown stays.
+        assert.equal(await page.textContent('#paper-message'),
+                     'Sınıf listesinde 61 ad var; bir sınıf için en çok 60 kâğıt hazırlanır.');
+        assert.equal(await previewedPages(), 2 * perSheet);
         await page.fill('#class-list', '');
+        // A count out of range gets the same sentence, not the browser's own.
+        await page.fill('#class-count', '99');
+        await page.click('#class-set');
+        assert.equal(await page.textContent('#paper-message'),
+                     'Kâğıt sayısı 1 ile 60 arasında bir sayı olmalıdır.');
+        assert.equal(await page.inputValue('#class-count'), '99');
+        await page.fill('#class-count', '30');
     });
 
 test('Yazdır and PDF indir hand the pages on as { svg, drawing, paper }', bounded, async () => {
@@ -642,7 +715,7 @@ test('Kalemtas.txt is the program\'s text file, Windows-1254 or UTF-8', bounded,
     const words = ['yan-yana', '--tur', '402', '--sayi', '20', '--liste1', '4', '--liste2', '2',
                    '--kutu', '--seed', '3', '--ogretmen', teacher, '--tarih', date, '--format',
                    'text'];
-    for (const encoding of ['windows-1254', 'utf-8']) {
+    for (const encoding of ['windows-1254', 'utf-8', 'utf-8-crlf']) {
         await page.selectOption('#encoding', encoding);
         const [download] = await Promise.all([page.waitForEvent('download'),
                                               page.click('#download-text')]);
@@ -651,6 +724,11 @@ test('Kalemtas.txt is the program\'s text file, Windows-1254 or UTF-8', bounded,
         const expected = runProgram([...words, '--kodlama', encoding]).stdout;
         assert.ok(bytes.equals(expected), `${encoding}: ${bytes.length} / ${expected.length}`);
     }
+    // The encoding chosen last is the one offered on the next visit, as the desktop keeps it.
+    await openPage();
+    assert.equal(await page.inputValue('#encoding'), 'utf-8-crlf');
+    await page.selectOption('#encoding', 'windows-1254');
+    await page.evaluate(() => window.kalemtasPage.prepare(3));
     // The columns lay out the paper: the same lines, the same code.
     const before = await page.textContent('#code-line');
     for (const columns of ['3', '5']) {
@@ -678,25 +756,96 @@ test('the name and the last choices are remembered; a sheet is shown on opening'
         assert.equal(await page.inputValue('#list-ComboBox1'), 'Bölme');
     });
 
-test('a 360-pixel phone scrolls only downwards', bounded, async () => {
-    await page.setViewportSize({width: 360, height: 740});
-    try {
-        await openPage();
-        await page.selectOption('#window', 'yan-yana');
-        await page.selectOption('#kind', '402');
-        await page.fill('#count', '20');
-        await page.selectOption('#list1', '4');
-        await page.selectOption('#list2', '2');
-        await page.click('#prepare');
-        await openTyped('AAAA-AAAA-AAAA-AAAA-AAAA-AAAA');
-        const widths = await page.evaluate(() => [document.documentElement.scrollWidth,
-                                                  document.documentElement.clientWidth]);
-        assert.equal(widths[0], widths[1]);
-        assert.equal(widths[1], 360);
-    } finally {
-        await page.setViewportSize({width: 1280, height: 900});
-    }
-});
+// What a phone or tablet shows that it should not: a page wider than the screen, a sheet
+// wider than its place, a control smaller than the form's text, a field without a label, a
+// button without a name.
+async function layoutFaults() {
+    return page.evaluate(() => {
+        const faults = [];
+        const width = document.documentElement.clientWidth;
+        if (document.documentElement.scrollWidth !== width) {
+            faults.push(`scrolls sideways: ${document.documentElement.scrollWidth}`);
+        }
+        for (const sheet of document.querySelectorAll('#preview .page')) {
+            if (sheet.getBoundingClientRect().right > width) {
+                faults.push('a page wider than the screen');
+            }
+        }
+        for (const control of document.querySelectorAll('input, select, button, textarea')) {
+            if (control.offsetParent === null) {
+                continue;
+            }
+            const size = parseFloat(getComputedStyle(control).fontSize);
+            if (control.type !== 'checkbox' && control.type !== 'radio' && size < 16) {
+                faults.push(`${control.id} in ${size}px`);
+            }
+            if (control.tagName !== 'BUTTON' && control.labels.length === 0) {
+                faults.push(`${control.id} without a label`);
+            }
+            if (control.tagName === 'BUTTON' && control.textContent.trim() === ''
+                && !control.getAttribute('aria-label')) {
+                faults.push(`${control.id} without a name`);
+            }
+        }
+        return faults;
+    });
+}
+
+// The paper's heading in sight, below the sticky toolbar.
+async function paperInSight() {
+    return page.evaluate(() => {
+        const toolbar = document.querySelector('.toolbar').getBoundingClientRect().bottom;
+        const paper = document.getElementById('paper-title').getBoundingClientRect();
+        return paper.top >= toolbar && paper.bottom <= window.innerHeight;
+    });
+}
+
+test('a phone and a tablet show every kind\'s form and pages within their width', bounded,
+    async () => {
+        try {
+            for (const [width, height] of [[360, 740], [800, 1280]]) {
+                await page.setViewportSize({width, height});
+                await openPage();
+                const windows = await page.$$eval('#window option', (options) =>
+                    options.map((option) => option.value));
+                for (const window of windows) {
+                    await page.selectOption('#window', window);
+                    if (window === 'yan-yana') {
+                        await page.selectOption('#kind', '402');
+                        await page.fill('#count', '20');
+                        await page.selectOption('#list1', '4');
+                        await page.selectOption('#list2', '2');
+                    } else {
+                        await chooseFirstItems();
+                    }
+                    assert.deepEqual(await layoutFaults(), [], `${window}'s form at ${width}`);
+                    await page.click('#prepare');
+                    assert.ok(await previewedPages() >= 1, window);
+                    assert.ok(await paperInSight(), `${window}'s paper at ${width}`);
+                    assert.deepEqual(await layoutFaults(), [], `${window}'s pages at ${width}`);
+                    await page.check('#show-key');
+                    assert.deepEqual(await layoutFaults(), [], `${window}'s key at ${width}`);
+                    await page.check('#show-sheet');
+                    if (window === 'yan-yana') {
+                        await page.selectOption('#columns', '5');
+                        assert.deepEqual(await layoutFaults(), [], `5 columns at ${width}`);
+                    }
+                }
+                // A code opened at the foot of the page is shown where the teacher is taken.
+                const code = await page.evaluate(() => window.kalemtasPage.sheet.summary.code);
+                await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+                await openTyped(code);
+                await page.click('#code-description button:text("Evet")');
+                assert.ok(await paperInSight(), `a code's sheet at ${width}`);
+                await page.fill('#class-count', '2');
+                await page.click('#class-set');
+                await openTyped('AAAA-AAAA-AAAA-AAAA-AAAA-AAAA');
+                assert.deepEqual(await layoutFaults(), [], `a class set and a code at ${width}`);
+            }
+        } finally {
+            await page.setViewportSize({width: 1280, height: 900});
+        }
+    });
 
 test('the page loaded nothing from elsewhere and broke none of its rules', bounded, () => {
     assert.deepEqual(problems, []);

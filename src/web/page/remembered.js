@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page remembers in the browser between visits: the teacher's name, the last kind
-// of sheet and, for each kind, its last choices and answers. Never the teacher's key.
+// of sheet and, for each kind, its last choices and answers, and Kalemtas.txt's encoding, as
+// the desktop keeps it. Never the teacher's key.
 const storageKey = 'kalemtas';
 
 function read() {
@@ -26,6 +27,7 @@ export function remembered() {
         teacher: typeof value.teacher === 'string' ? value.teacher : '',
         window: typeof value.window === 'string' ? value.window : '',
         choices: value.choices && typeof value.choices === 'object' ? value.choices : {},
+        encoding: typeof value.encoding === 'string' ? value.encoding : '',
     };
 }
 
@@ -41,4 +43,8 @@ export function rememberTeacher(teacher) {
 export function rememberChoices(window, choices) {
     const value = read();
     write({...value, window, choices: {...(value.choices ?? {}), [window]: choices}});
+}
+
+export function rememberEncoding(encoding) {
+    write({...read(), encoding});
 }

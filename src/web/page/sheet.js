@@ -6,7 +6,8 @@
 import {Codes, codeOfAddress} from './codes.js';
 import {Preview} from './preview.js';
 import {Questions} from './questions.js';
-import {hasRemembered, rememberChoices, remembered, rememberTeacher} from './remembered.js';
+import {hasRemembered, rememberChoices, remembered, rememberEncoding, rememberTeacher}
+    from './remembered.js';
 import {SheetForm} from './sheet-form.js';
 
 const byId = (id) => document.getElementById(id);
@@ -34,6 +35,14 @@ function download(bytes, name) {
     setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
+// On a phone or a tablet the paper stands below the form and above "Kodla aç": the teacher is
+// taken to the sheet just made or opened.
+function showPaper() {
+    if (matchMedia('(max-width: 60rem)').matches) {
+        byId('paper').scrollIntoView();
+    }
+}
+
 class SheetPage {
     constructor(kalemtas) {
         this.kalemtas = kalemtas;
@@ -42,12 +51,17 @@ class SheetPage {
         // classSet the size of the class set shown in its place; null: none.
         this.sheet = null;
         this.preview = new Preview(() => this.showCodes());
-        this.questions = new Questions(kalemtas);
+        this.questions = new Questions(kalemtas, () => this.remember());
         this.form = new SheetForm(kalemtas, (disablesLook) => this.choicesChanged(disablesLook));
         const memory = remembered();
         byId('teacher').value = memory.teacher;
         byId('date').value = today();
         byId('teacher').addEventListener('change', () => rememberTeacher(byId('teacher').value));
+        const encoding = byId('encoding');
+        if ([...encoding.options].some((option) => option.value === memory.encoding)) {
+            encoding.value = memory.encoding;
+        }
+        encoding.addEventListener('change', () => rememberEncoding(encoding.value));
         const choices = memory.choices[memory.window] ?? {};
         this.form.selectWindow(memory.window, choices);
         this.refreshQuestions(choices.answers ?? []);
@@ -65,9 +79,8 @@ class SheetPage {
     connect() {
         byId('sheet-form').addEventListener('submit', (event) => {
             event.preventDefault();
-            // On a phone the paper stands below the form: the teacher is taken to it.
-            if (this.prepare(randomSeed()).ok && matchMedia('(max-width: 60rem)').matches) {
-                byId('paper').scrollIntoView();
+            if (this.prepare(randomSeed()).ok) {
+                showPaper();
             }
         });
         byId('class-set-form').addEventListener('submit', (event) => {
@@ -87,6 +100,12 @@ class SheetPage {
 
     say(text) {
         byId('message').textContent = text;
+    }
+
+    // A message of the paper's own tools (class sets, Kalemtas.txt, Yazdır, PDF indir), shown
+    // beside them: on a phone the form's message is a screen or more away.
+    sayOnPaper(text) {
+        byId('paper-message').textContent = text;
     }
 
     choicesChanged(disablesLook) {
@@ -130,11 +149,13 @@ class SheetPage {
     }
 
     prepareRequest(request) {
+        this.questions.clearMarks();
         const summary = this.session.prepare(request);
         if (!summary.ok) {
             // The session has no sheet after a failed preparation: neither has the page.
             this.showSheet(null);
             this.say(summary.message);
+            this.questions.markNotTaken(request);
             return summary;
         }
         this.say('');
@@ -145,8 +166,9 @@ class SheetPage {
     openCode(typed) {
         const summary = this.session.openCode(typed, byId('teacher').value, byId('date').value);
         if (!summary.ok) {
+            // Told where the code was typed.
             this.showSheet(null);
-            this.say(summary.message);
+            byId('code-description').textContent = summary.message;
             return summary;
         }
         this.say('');
@@ -158,6 +180,7 @@ class SheetPage {
         this.questions.take(summary.choices.answers);
         this.remember();
         this.showSheet({summary, request: null});
+        showPaper();
         return summary;
     }
 
@@ -184,10 +207,10 @@ class SheetPage {
         const set = byList ? this.session.classSetOfList(list)
                            : this.session.classSet(Number.isInteger(count) ? count : 0);
         if (!set.ok) {
-            this.say(set.message);
+            this.sayOnPaper(set.message);
             return;
         }
-        this.say('');
+        this.sayOnPaper('');
         const size = byList ? this.kalemtas.classList(list).names.length : count;
         this.sheet = {...this.sheet, classSet: size};
         this.preview.show(set.pages, set.keyPages);
@@ -203,15 +226,16 @@ class SheetPage {
         const read = this.kalemtas.classList(new Uint8Array(await file.arrayBuffer()));
         byId('class-list-file').value = '';
         if (!read.ok) {
-            this.say(read.message);
+            this.sayOnPaper(read.message);
             return;
         }
-        this.say('');
+        this.sayOnPaper('');
         byId('class-list').value = read.names.join('\n');
     }
 
     showSheet(sheet) {
         this.sheet = sheet;
+        this.sayOnPaper('');
         if (sheet) {
             this.preview.show(this.session.pages(), this.session.keyPages());
         } else {
@@ -250,7 +274,7 @@ class SheetPage {
 
     handOn(name) {
         if (typeof window[name] !== 'function') {
-            this.say('Bu sayfa bunu henüz yapamıyor.');
+            this.sayOnPaper('Bu sayfa bunu henüz yapamıyor.');
             return;
         }
         window[name](this.pagesToHandOn());
@@ -259,7 +283,7 @@ class SheetPage {
     downloadText() {
         const result = this.session.text(this.preview.showsKey, byId('encoding').value);
         if (!result.ok) {
-            this.say(result.message);
+            this.sayOnPaper(result.message);
             return;
         }
         download(result.bytes, 'Kalemtas.txt');
