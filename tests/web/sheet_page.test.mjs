@@ -10,64 +10,14 @@
 // name the browser, found on PATH otherwise.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import {accessSync, constants, mkdtempSync, readFileSync, rmSync} from 'node:fs';
-import {createServer} from 'node:http';
-import {tmpdir} from 'node:os';
-import {delimiter, join} from 'node:path';
+import {readFileSync} from 'node:fs';
 import {after, before, test} from 'node:test';
 
-import {chromium} from 'playwright-core';
+import {serveFolder, startBrowser} from './harness.mjs';
 
 const webDir = process.env.KALEMTAS_WEB_DIR;
 const sheetProgram = process.env.KALEMTAS_SHEET;
 assert.ok(webDir && sheetProgram, 'KALEMTAS_WEB_DIR and KALEMTAS_SHEET are required');
-
-function findChromium() {
-    if (process.env.KALEMTAS_CHROMIUM) {
-        return process.env.KALEMTAS_CHROMIUM;
-    }
-    for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-        for (const name of ['chromium', 'chromium-browser']) {
-            try {
-                accessSync(join(folder, name), constants.X_OK);
-                return join(folder, name);
-            } catch {
-                // not in this folder
-            }
-        }
-    }
-    throw new Error('chromium was found neither on PATH nor in KALEMTAS_CHROMIUM');
-}
-
-// The page's folder as a static host serves it: its own files and its fonts, nothing else.
-const mimeTypes = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.wasm': 'application/wasm',
-    '.svg': 'image/svg+xml',
-    '.ttf': 'font/ttf',
-    '.png': 'image/png',
-    '.webmanifest': 'application/manifest+json',
-};
-
-function serveFolder(folder) {
-    return createServer((request, response) => {
-        const path = new URL(request.url, 'http://localhost').pathname;
-        const name = path === '/' ? 'index.html' : path.slice(1);
-        const type = mimeTypes[name.slice(name.lastIndexOf('.'))];
-        if (!/^(fonts\/)?[A-Za-z0-9_-]+\.[a-z]+$/.test(name) || !type) {
-            response.writeHead(404).end();
-            return;
-        }
-        try {
-            const body = readFileSync(join(folder, name));
-            response.writeHead(200, {'Content-Type': type}).end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-}
 
 const date = '01/02/2026';
 const teacher = 'Ayşe Öğretmen';
@@ -146,8 +96,7 @@ const cases = [
 
 let server;
 let origin;
-let profile;
-let context;
+let browser;
 let page;
 const problems = [];
 const bounded = {timeout: 60000};
@@ -160,44 +109,17 @@ async function openPage(address = '/') {
 }
 
 before(async () => {
-    server = serveFolder(webDir);
+    ({server} = serveFolder(webDir));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     origin = `http://127.0.0.1:${server.address().port}`;
-    profile = mkdtempSync(join(tmpdir(), 'kalemtas-chromium-'));
-    const asRoot = process.getuid?.() === 0;
-    context = await chromium.launchPersistentContext(profile, {
-        executablePath: findChromium(),
-        headless: true,
-        chromiumSandbox: !asRoot,
-        timeout: 60000,
-        acceptDownloads: true,
-        viewport: {width: 1280, height: 900},
-        args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--disable-quic',
-               ...(asRoot ? ['--no-sandbox'] : [])],
-    });
-    page = context.pages()[0] ?? await context.newPage();
-    page.setDefaultTimeout(30000);
-    page.on('console', (message) => {
-        if (message.type() === 'error' || message.type() === 'warning') {
-            problems.push(`console: ${message.text()}`);
-        }
-    });
-    page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-    page.on('request', (request) => {
-        if (new URL(request.url()).origin !== origin) {
-            problems.push(`request elsewhere: ${request.url()}`);
-        }
-    });
+    browser = await startBrowser(origin, problems, {viewport: {width: 1280, height: 900}});
+    page = browser.page;
     await openPage();
 }, {timeout: 120000});
 
 after(async () => {
-    await context?.close();
+    await browser?.close();
     await new Promise((resolve) => server ? server.close(resolve) : resolve());
-    if (profile) {
-        rmSync(profile, {recursive: true, force: true});
-    }
 });
 
 // A session of the page's module, prepared from the request: its summary, its JSON with the
