@@ -232,23 +232,10 @@
         return pdf.save();
     }
 
-    function download(bytes, name) {
-        const url = URL.createObjectURL(new Blob([bytes], {type: 'application/pdf'}));
-        const link = document.createElement('a');
-        link.href = url;
-        link.download = name;
-        link.hidden = true;
-        document.body.append(link);
-        link.click();
-        link.remove();
-        // The download reads the Blob after this turn; a minute later it is long done.
-        setTimeout(() => URL.revokeObjectURL(url), 60000);
-    }
-
     window.kalemtasPdfBytes = pdfBytes;
     window.kalemtasPdf = async (pages, name = 'Kalemtas.pdf') => {
         const bytes = await pdfBytes(pages);
-        download(bytes, name);
+        window.kalemtasDownload(bytes, name, 'application/pdf');
         return bytes;
     };
 })();

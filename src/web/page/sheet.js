@@ -23,18 +23,6 @@ function today() {
     return `${two(now.getDate())}/${two(now.getMonth() + 1)}/${now.getFullYear()}`;
 }
 
-function download(bytes, name) {
-    const url = URL.createObjectURL(new Blob([bytes], {type: 'text/plain'}));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    link.hidden = true;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
-}
-
 // On a phone or a tablet the paper stands below the form and above "Kodla aç": the teacher is
 // taken to the sheet just made or opened.
 function showPaper() {
@@ -286,7 +274,7 @@ class SheetPage {
             this.sayOnPaper(result.message);
             return;
         }
-        download(result.bytes, 'Kalemtas.txt');
+        window.kalemtasDownload(result.bytes, 'Kalemtas.txt', 'text/plain');
     }
 
     // The shown sheet as kalemtas-sheet writes it in JSON.
