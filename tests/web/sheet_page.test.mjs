@@ -172,6 +172,20 @@ async function chooseFirstItems() {
     }
 }
 
+// The window chosen in the form with items that prepare it: a side-by-side kind with its
+// count and lists, or each list's first item.
+async function chooseWindow(window) {
+    await page.selectOption('#window', window);
+    if (window === 'yan-yana') {
+        await page.selectOption('#kind', '402');
+        await page.fill('#count', '20');
+        await page.selectOption('#list1', '4');
+        await page.selectOption('#list2', '2');
+    } else {
+        await chooseFirstItems();
+    }
+}
+
 async function previewedPages() {
     return page.$$eval('#preview .page svg', (pages) => pages.length);
 }
@@ -182,15 +196,7 @@ test('every kind prepares from the form and shows its pages and its key', bounde
     assert.deepEqual(windows, ['tam-sayfa', 'yarim-sayfa', 'yan-yana', 'kesirler',
                                'kesir-alistirmalari', 'sayi-alistirmalari']);
     for (const window of windows) {
-        await page.selectOption('#window', window);
-        if (window === 'yan-yana') {
-            await page.selectOption('#kind', '402');
-            await page.fill('#count', '20');
-            await page.selectOption('#list1', '4');
-            await page.selectOption('#list2', '2');
-        } else {
-            await chooseFirstItems();
-        }
+        await chooseWindow(window);
         await page.click('#prepare');
         assert.equal(await page.textContent('#message'), '', window);
         assert.ok(await previewedPages() >= 1, window);
@@ -731,15 +737,7 @@ test('a phone and a tablet show every kind\'s form and pages within their width'
                 const windows = await page.$$eval('#window option', (options) =>
                     options.map((option) => option.value));
                 for (const window of windows) {
-                    await page.selectOption('#window', window);
-                    if (window === 'yan-yana') {
-                        await page.selectOption('#kind', '402');
-                        await page.fill('#count', '20');
-                        await page.selectOption('#list1', '4');
-                        await page.selectOption('#list2', '2');
-                    } else {
-                        await chooseFirstItems();
-                    }
+                    await chooseWindow(window);
                     assert.deepEqual(await layoutFaults(), [], `${window}'s form at ${width}`);
                     await page.click('#prepare');
                     assert.ok(await previewedPages() >= 1, window);
