@@ -1,25 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/DrawingText.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace report {
 
+// Written from the value in thousandths: a page has thousands of numbers, and printf's
+// formatting was most of the time of writing it. A value within a millionth of a tie between
+// two thousandths goes to printf, which rounds the exact value, so that both ways agree.
 std::string drawingNumber(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string result = text;
-    result.erase(result.find_last_not_of('0') + 1);
-    if (result.back() == '.') {
-        result.pop_back();
+    const double scaled = value * 1000;
+    const double thousandths = std::round(scaled);
+    if (!std::isfinite(scaled) || std::abs(scaled) >= 1e12 ||
+        std::abs(std::abs(scaled - std::trunc(scaled)) - 0.5) < 1e-6) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.3f", value);
+        std::string result = text;
+        if (result.find('.') != std::string::npos) {
+            result.erase(result.find_last_not_of('0') + 1);
+            if (result.back() == '.') {
+                result.pop_back();
+            }
+        }
+        return result == "-0" ? "0" : result;
     }
-    return result == "-0" ? "0" : result;
+    long long whole = std::llabs(static_cast<long long>(thousandths));
+    int fraction = static_cast<int>(whole % 1000);
+    whole /= 1000;
+    std::string result = thousandths < 0 ? "-" : "";
+    result += std::to_string(whole);
+    if (fraction != 0) {
+        char digits[5] = {'.', char('0' + fraction / 100), char('0' + fraction / 10 % 10),
+                          char('0' + fraction % 10), 0};
+        std::string decimals = digits;
+        decimals.erase(decimals.find_last_not_of('0') + 1);
+        result += decimals;
+    }
+    return result;
 }
 
 std::string drawingColor(const Color& color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red & 0xFF, color.green & 0xFF,
-                  color.blue & 0xFF);
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const int part : {color.red, color.green, color.blue}) {
+        text += hex[(part >> 4) & 0xF];
+        text += hex[part & 0xF];
+    }
     return text;
 }
 
