@@ -16,107 +16,156 @@ namespace {
 
 // Text for XML content and attributes in double quotes. XML 1.0 has no way to write most
 // control characters, not even as references: they become U+FFFD, as do U+FFFE and U+FFFF.
-std::string xmlText(std::string_view text) {
-    std::string result;
+void appendXmlText(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '&') {
-            result += "&amp;";
+            out += "&amp;";
         } else if (c == '<') {
-            result += "&lt;";
+            out += "&lt;";
         } else if (c == '>') {
-            result += "&gt;";
+            out += "&gt;";
         } else if (c == '"') {
-            result += "&quot;";
+            out += "&quot;";
         } else if (c == '\t' || c == '\n' || c == '\r') {
-            result += "&#" + std::to_string(byte) + ";";
+            out += "&#" + std::to_string(byte) + ";";
         } else if (byte < 0x20) {
-            result += "\xEF\xBF\xBD";
+            out += "\xEF\xBF\xBD";
         } else if (text.substr(i, 2) == "\xEF\xBF" && i + 2 < text.size() &&
                    (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
-            result += "\xEF\xBF\xBD";
+            out += "\xEF\xBF\xBD";
             i += 2;
         } else {
-            result += c;
+            out += c;
         }
     }
-    return result;
 }
 
-// Writes a page's items, each clip once as a clipPath of its own, its id unique in the
-// document through the page's prefix.
+// Writes a page's items into one text, each clip once as a clipPath of its own, its id
+// unique in the document through the page's prefix. A page has thousands of items: each is
+// appended in place, without texts of its own.
 class SvgItems {
 public:
-    explicit SvgItems(std::string idPrefix) : prefix_(std::move(idPrefix)) {}
+    SvgItems(std::string& out, std::string idPrefix) : out_(out), prefix_(std::move(idPrefix)) {}
 
-    std::string operator()(const DrawnRect& rect) {
-        return "<rect x=\"" + drawingNumber(rect.box.left) + "\" y=\"" +
-               drawingNumber(rect.box.top) + "\" width=\"" + drawingNumber(rect.box.width) +
-               "\" height=\"" + drawingNumber(rect.box.height) + "\" fill=\"" +
-               drawingColor(rect.color) + "\"/>\n";
+    void operator()(const DrawnRect& rect) {
+        out_ += "<rect";
+        rectAttributes(rect.box);
+        out_ += " fill=\"";
+        appendDrawingColor(out_, rect.color);
+        out_ += "\"/>\n";
     }
 
-    std::string operator()(const DrawnPath& path) {
-        std::string clip;
-        std::string result = clipped(path.clip, clip) + "<path d=\"" + xmlText(path.path) +
-                             "\" fill=\"" + (path.fill ? drawingColor(*path.fill) : "none") + "\"";
+    void operator()(const DrawnPath& path) {
+        const int clip = clipped(path.clip);
+        out_ += "<path d=\"";
+        appendXmlText(out_, path.path);
+        out_ += "\" fill=\"";
+        if (path.fill) {
+            appendDrawingColor(out_, *path.fill);
+        } else {
+            out_ += "none";
+        }
+        out_ += '"';
         if (path.stroke) {
-            result += " stroke=\"" + drawingColor(*path.stroke) + "\" stroke-width=\"" +
-                      drawingNumber(path.strokeWidth) + "\"";
+            out_ += " stroke=\"";
+            appendDrawingColor(out_, *path.stroke);
+            number("\" stroke-width=\"", path.strokeWidth);
+            out_ += '"';
             if (path.join == LineJoin::Bevel) {
-                result += " stroke-linejoin=\"bevel\"";
+                out_ += " stroke-linejoin=\"bevel\"";
             }
         }
-        return result + clip + "/>\n";
+        clipAttribute(clip);
+        out_ += "/>\n";
     }
 
-    std::string operator()(const DrawnText& text) {
+    void operator()(const DrawnText& text) {
         const bool bold = text.face == Face::SansBold || text.face == Face::AndikaBold;
         const bool andika = text.face == Face::Andika || text.face == Face::AndikaBold;
-        std::string clip;
-        std::string result = clipped(text.clip, clip);
+        const int clip = clipped(text.clip);
         // The clip stays on the page: on the text, a narrowing would narrow it too.
-        if (!clip.empty()) {
-            result += "<g" + clip + ">";
+        if (clip != 0) {
+            out_ += "<g";
+            clipAttribute(clip);
+            out_ += '>';
         }
-        result += "<text x=\"" + drawingNumber(text.left) + "\" y=\"" +
-                  drawingNumber(text.baseline) + "\" font-family=\"" +
-                  (andika ? "Andika" : "Liberation Sans") + "\" font-size=\"" +
-                  drawingNumber(text.size) + "\"";
+        number("<text x=\"", text.left);
+        number("\" y=\"", text.baseline);
+        out_ += "\" font-family=\"";
+        out_ += andika ? "Andika" : "Liberation Sans";
+        number("\" font-size=\"", text.size);
+        out_ += '"';
         if (bold) {
-            result += " font-weight=\"bold\"";
+            out_ += " font-weight=\"bold\"";
         }
         if (text.underline) {
-            result += " text-decoration=\"underline\"";
+            out_ += " text-decoration=\"underline\"";
         }
         // The width as laid out, which a viewer that kerns would otherwise change.
         if (text.width > 0) {
-            result += " textLength=\"" + drawingNumber(text.width) + "\" lengthAdjust=\"spacing\"";
+            number(" textLength=\"", text.width);
+            out_ += "\" lengthAdjust=\"spacing\"";
         }
         if (text.narrowing != 1) {
-            result += " transform=\"translate(" + drawingNumber(text.left) + " 0) scale(" +
-                      drawingNumber(text.narrowing) + " 1) translate(" + drawingNumber(-text.left) +
-                      " 0)\"";
+            number(" transform=\"translate(", text.left);
+            number(" 0) scale(", text.narrowing);
+            number(" 1) translate(", -text.left);
+            out_ += " 0)\"";
         }
-        result += " fill=\"" + drawingColor(text.color) + "\" xml:space=\"preserve\">" +
-                  xmlText(text.text) + "</text>";
-        return result + (clip.empty() ? "\n" : "</g>\n");
+        out_ += " fill=\"";
+        appendDrawingColor(out_, text.color);
+        out_ += "\" xml:space=\"preserve\">";
+        appendXmlText(out_, text.text);
+        out_ += "</text>";
+        out_ += clip == 0 ? "\n" : "</g>\n";
     }
 
 private:
-    // The clipPath to write before the item, and the attribute that refers to it.
-    std::string clipped(const std::optional<RectMm>& box, std::string& attribute) {
-        if (!box) {
-            return {};
-        }
-        const std::string id = prefix_ + "c" + std::to_string(++clips_);
-        attribute = " clip-path=\"url(#" + id + ")\"";
-        return "<clipPath id=\"" + id + "\"><rect x=\"" + drawingNumber(box->left) + "\" y=\"" +
-               drawingNumber(box->top) + "\" width=\"" + drawingNumber(box->width) +
-               "\" height=\"" + drawingNumber(box->height) + "\"/></clipPath>\n";
+    void number(const char* before, double value) {
+        out_ += before;
+        appendDrawingNumber(out_, value);
     }
 
+    void rectAttributes(const RectMm& box) {
+        number(" x=\"", box.left);
+        number("\" y=\"", box.top);
+        number("\" width=\"", box.width);
+        number("\" height=\"", box.height);
+        out_ += '"';
+    }
+
+    // Writes the clipPath of the item before it; its number, or 0 for none.
+    int clipped(const std::optional<RectMm>& box) {
+        if (!box) {
+            return 0;
+        }
+        ++clips_;
+        out_ += "<clipPath id=\"";
+        id(clips_);
+        out_ += "\"><rect";
+        rectAttributes(*box);
+        out_ += "/></clipPath>\n";
+        return clips_;
+    }
+
+    // The attribute that refers to the item's clipPath.
+    void clipAttribute(int clip) {
+        if (clip != 0) {
+            out_ += " clip-path=\"url(#";
+            id(clip);
+            out_ += ")\"";
+        }
+    }
+
+    void id(int clip) {
+        out_ += prefix_;
+        out_ += 'c';
+        out_ += std::to_string(clip);
+    }
+
+    std::string& out_;
     std::string prefix_;
     int clips_ = 0;
 };
@@ -129,9 +178,11 @@ std::string svgElement(const PageDrawing& drawing, const std::string& attributes
                       "\" height=\"" + drawingNumber(drawing.height) + unit + "\" viewBox=\"0 0 " +
                       drawingNumber(drawing.width) + " " + drawingNumber(drawing.height) +
                       "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    SvgItems items(idPrefix);
+    // About a hundred bytes an item.
+    svg.reserve(svg.size() + 128 * drawing.items.size());
+    SvgItems items(svg, idPrefix);
     for (const DrawnItem& item : drawing.items) {
-        svg += std::visit(items, item);
+        std::visit(items, item);
     }
     return svg + "</svg>\n";
 }

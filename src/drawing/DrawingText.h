@@ -10,7 +10,9 @@ namespace report {
 
 // Millimetres with at most three decimals, no trailing zeros: "12.5", "0".
 std::string drawingNumber(double value);
+void appendDrawingNumber(std::string& out, double value);
 // "#rrggbb".
 std::string drawingColor(const Color& color);
+void appendDrawingColor(std::string& out, const Color& color);
 
 } // namespace report
