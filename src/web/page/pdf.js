@@ -82,20 +82,32 @@
         return operands;
     }
 
+    // Texts of figures and signs only: no face the pages use joins or swaps their glyphs, so
+    // such a text is its characters' glyphs one after another.
+    const figuresOnly = /^[0-9 .,:;+\-=×÷()/<>]+$/;
+
     // A font that shapes each text once: a sheet repeats its texts (figures, signs, its
-    // footer on every page), and shaping is most of the PDF's time. The glyphs of a text join
-    // the font's subset the first time it is shaped.
+    // footer on every page), and shaping is most of the PDF's time. A text of figures is put
+    // together from its characters' glyphs, so that a class set's thousands of numbers are
+    // shaped as a dozen characters. The glyphs of a text join the font's subset the first
+    // time it is shaped.
     function rememberEncodings(font) {
         const encodings = new Map();
         const encode = font.encodeText.bind(font);
-        font.encodeText = (text) => {
+        const encodeOnce = (text) => {
             let encoded = encodings.get(text);
             if (encoded === undefined) {
-                encoded = encode(text);
+                if (text.length > 1 && figuresOnly.test(text)) {
+                    const glyphs = Array.from(text, (character) => encodeOnce(character));
+                    encoded = `<${glyphs.map((hex) => hex.slice(1, -1)).join('')}>`;
+                } else {
+                    encoded = String(encode(text));
+                }
                 encodings.set(text, encoded);
             }
             return encoded;
         };
+        font.encodeText = encodeOnce;
         return font;
     }
 
