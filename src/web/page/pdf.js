@@ -82,23 +82,30 @@
         return operands;
     }
 
-    // Texts of figures and signs only: no face the pages use joins or swaps their glyphs, so
-    // such a text is its characters' glyphs one after another.
+    // Texts whose glyphs are their characters' one after another. Liberation Sans joins and
+    // swaps no letters of the pages' texts (the program's renderer draws them so too), unless
+    // a combining mark is to be put together with its letter; Andika joins fi, fl and ff, but
+    // no figures or signs.
     const figuresOnly = /^[0-9 .,:;+\-=×÷()/<>]+$/;
+    const combining = /\p{M}/u;
+    function composedOfCharacters(face, text) {
+        return face.startsWith('LiberationSans') ? !combining.test(text) : figuresOnly.test(text);
+    }
 
     // A font that shapes each text once: a sheet repeats its texts (figures, signs, its
-    // footer on every page), and shaping is most of the PDF's time. A text of figures is put
-    // together from its characters' glyphs, so that a class set's thousands of numbers are
-    // shaped as a dozen characters. The glyphs of a text join the font's subset the first
-    // time it is shaped.
-    function rememberEncodings(font) {
+    // footer on every page), and shaping is most of the PDF's time. A text whose glyphs are
+    // its characters' is put together from them, so that a class set's thousands of numbers
+    // and codes are shaped as the few dozen characters they are made of. The glyphs of a
+    // text join the font's subset the first time it is shaped.
+    function rememberEncodings(font, face) {
         const encodings = new Map();
         const encode = font.encodeText.bind(font);
         const encodeOnce = (text) => {
             let encoded = encodings.get(text);
             if (encoded === undefined) {
-                if (text.length > 1 && figuresOnly.test(text)) {
-                    const glyphs = Array.from(text, (character) => encodeOnce(character));
+                const characters = Array.from(text);
+                if (characters.length > 1 && composedOfCharacters(face, text)) {
+                    const glyphs = characters.map((character) => encodeOnce(character));
                     encoded = `<${glyphs.map((hex) => hex.slice(1, -1)).join('')}>`;
                 } else {
                     encoded = String(encode(text));
@@ -127,7 +134,7 @@
             const tag = `KALEM${String.fromCharCode(65 + fonts.size)}+`;
             const font = await pdf.embedFont(await fontFile(face),
                                              {subset: true, customName: tag + face});
-            fonts.set(face, rememberEncodings(font));
+            fonts.set(face, rememberEncodings(font, face));
         }
         return fonts;
     }
