@@ -8,7 +8,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <pthread.h>
@@ -18,50 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Where a failed operation stood: the reason for the same error differs between the file
-// itself and the folder that holds it.
-enum class Place { File, Folder };
-
-// The reason of a failed file operation in the teacher's words.
-std::string reasonText(int error, Place place = Place::Folder) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return place == Place::File ? "bu dosyaya yazma izniniz yok"
-                                    : "bu klasöre yazma izniniz yok";
-    case EROFS:
-        return "disk yalnızca okunabilir";
-    case ENOSPC:
-    case EDQUOT:
-        return "diskte yeterli boş yer yok";
-    case EISDIR:
-        return "bu adda bir klasör var";
-    case ENOENT:
-        return "klasör bulunamadı";
-    case ENOTDIR:
-        return "yoldaki bir ad klasör değil";
-    case ELOOP:
-        return "bağlantılar birbirini gösteriyor ya da zincir çok uzun";
-    case ENAMETOOLONG:
-        return "dosya adı çok uzun";
-    case EBUSY:
-    case ETXTBSY:
-        return "dosya başka bir program tarafından kullanılıyor";
-    case EIO:
-        return "diske yazılırken bir donanım hatası oldu";
-    case EPIPE:
-        return "çıktıyı okuyan program kapandı";
-    case EBADF:
-        return "çıktı kapalı";
-    case EFBIG:
-        return "dosya izin verilen en büyük boyu aşıyor";
-    case ENOMEM:
-        return "bellek yetmedi";
-    default:
-        return std::string("beklenmeyen bir sistem hatası (") + std::strerror(error) + ")";
-    }
-}
 
 // Files of these file systems are the kernel's, not data: they are written, never replaced.
 bool onKernelFileSystem(const std::string& path) {
@@ -167,20 +122,8 @@ bool copyExtendedAttributes(const std::string& from, int to) {
 
 WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets targets)
     : path_(std::move(path)), note_(std::move(note)) {
-    if (path_.empty()) {
-        throwError("dosya adı boş");
-    }
     struct stat info {};
-    const bool exists = ::stat(path_.c_str(), &info) == 0;
-    if (!exists && errno != ENOENT) {
-        throwError(reasonText(errno));
-    }
-    if (exists && S_ISDIR(info.st_mode)) {
-        throwError(reasonText(EISDIR));
-    }
-    if (!exists && path_.back() == '/') {
-        throwError("sonu / ile biten ad bir klasör adıdır ve böyle bir klasör yok");
-    }
+    const bool exists = checkName(info);
     if (exists && (!S_ISREG(info.st_mode) || onKernelFileSystem(path_))) {
         if (targets == WholeFileTargets::RegularOnly) {
             // Opening a pipe would wait for a reader; a device is no sheet either.
@@ -189,7 +132,7 @@ WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets target
         // A device, a pipe or the kernel's file: written straight through, never replaced.
         descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (descriptor_ < 0) {
-            throwError(reasonText(errno, Place::File));
+            throwError(fileErrorReason(errno, FailedAt::File));
         }
         through_ = true;
         kernelFile_ = onKernelFileSystem(path_);
@@ -198,12 +141,12 @@ WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets target
     int error = 0;
     target_ = linkTarget(path_, error);
     if (target_.empty()) {
-        throwError(reasonText(error));
+        throwError(fileErrorReason(error));
     }
     if (exists) {
         // A file the user protected against writing stays protected, as a plain open would.
         if (::access(target_.c_str(), W_OK) != 0) {
-            throwError(errno == EROFS ? reasonText(EROFS) : "dosya salt okunur");
+            throwError(errno == EROFS ? fileErrorReason(EROFS) : "dosya salt okunur");
         }
         keepsMode_ = true;
         mode_ = info.st_mode & 07777;
@@ -221,7 +164,7 @@ WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets target
             openInPlace();
             return;
         }
-        throwError(reasonText(temporary_.error));
+        throwError(fileErrorReason(temporary_.error));
     }
     descriptor_ = temporary_.descriptor;
     if (exists && !takeOverAttributes()) {
@@ -252,14 +195,14 @@ void WholeFile::openInPlace() {
         targetDescriptor_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     }
     if (targetDescriptor_ < 0) {
-        throwError(reasonText(errno, Place::File));
+        throwError(fileErrorReason(errno, FailedAt::File));
     }
     descriptor_ = temporary_file::createScratch();
     if (descriptor_ < 0) {
         const int error = errno;
         ::close(targetDescriptor_);
         targetDescriptor_ = -1;
-        throwError(reasonText(error));
+        throwError(fileErrorReason(error));
     }
     inPlace_ = true;
 }
@@ -293,13 +236,13 @@ void WholeFile::commit() {
         if (const int error = temporary_file::putInPlace(temporary_, folderOf(target_), target_);
             error != 0) {
             closeAll();
-            throwError(reasonText(error));
+            throwError(fileErrorReason(error));
         }
     }
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (::close(descriptor) != 0) {
-        throwError(reasonText(errno));
+        throwError(fileErrorReason(errno));
     }
 }
 
@@ -360,7 +303,7 @@ void WholeFile::commitInPlace() {
         std::string note = restored ? "Dosyanın önceki içeriği yerinde."
                                     : "Dosyanın önceki içeriği geri yazılamadı.";
         note_ = note_.empty() ? note : note + " " + note_;
-        throwError(reasonText(error, Place::File));
+        throwError(fileErrorReason(error, FailedAt::File));
     }
 }
 
@@ -368,5 +311,5 @@ void WholeFile::fail(int error) {
     closeAll();
     // The kernel's files refuse what they do not take with whatever error they choose.
     throwError(kernelFile_ ? "bu dosya yazılmaya kapalı"
-                           : reasonText(error, through_ ? Place::File : Place::Folder));
+                           : fileErrorReason(error, through_ ? FailedAt::File : FailedAt::Folder));
 }

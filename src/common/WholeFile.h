@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -64,6 +65,9 @@ public:
 
 private:
     void flush();
+    // The checks on the name that every build makes: refuses an empty name, a folder, and a
+    // name ending in '/' that names no folder; whether the file exists, its status in info.
+    bool checkName(struct stat& info) const;
     [[noreturn]] void throwError(const std::string& reason) const;
     // Gives the temporary file the existing file's owner, mode and extended attributes;
     // false where the user may not.
@@ -89,6 +93,13 @@ private:
     uid_t owner_ = 0;
     gid_t group_ = 0;
 };
+
+// Where a failed operation stood: the reason for the same error differs between the file
+// itself and the folder that holds it.
+enum class FailedAt { File, Folder };
+
+// The reason of a failed file operation in the teacher's words.
+std::string fileErrorReason(int error, FailedAt place = FailedAt::Folder);
 
 // The error of every file writer: the path as given, the reason in Turkish, then the note, if
 // any, as one line.

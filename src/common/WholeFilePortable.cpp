@@ -4,10 +4,51 @@
 #include "common/WholeFile.h"
 
 #include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool namesStandardOutput(std::string_view path) {
     return path == "-" || path == "/dev/stdout";
+}
+
+std::string fileErrorReason(int error, FailedAt place) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return place == FailedAt::File ? "bu dosyaya yazma izniniz yok"
+                                       : "bu klasöre yazma izniniz yok";
+    case EROFS:
+        return "disk yalnızca okunabilir";
+    case ENOSPC:
+    case EDQUOT:
+        return "diskte yeterli boş yer yok";
+    case EISDIR:
+        return "bu adda bir klasör var";
+    case ENOENT:
+        return "klasör bulunamadı";
+    case ENOTDIR:
+        return "yoldaki bir ad klasör değil";
+    case ELOOP:
+        return "bağlantılar birbirini gösteriyor ya da zincir çok uzun";
+    case ENAMETOOLONG:
+        return "dosya adı çok uzun";
+    case EBUSY:
+    case ETXTBSY:
+        return "dosya başka bir program tarafından kullanılıyor";
+    case EIO:
+        return "diske yazılırken bir donanım hatası oldu";
+    case EPIPE:
+        return "çıktıyı okuyan program kapandı";
+    case EBADF:
+        return "çıktı kapalı";
+    case EFBIG:
+        return "dosya izin verilen en büyük boyu aşıyor";
+    case ENOMEM:
+        return "bellek yetmedi";
+    default:
+        return std::string("beklenmeyen bir sistem hatası (") + std::strerror(error) + ")";
+    }
 }
 
 KalemtasError fileWriteError(const std::string& path, const std::string& reason,
@@ -75,6 +116,23 @@ void WholeFile::abandon(const std::string& message) {
         text += cannotTakeBack;
     }
     throw KalemtasError(text);
+}
+
+bool WholeFile::checkName(struct stat& info) const {
+    if (path_.empty()) {
+        throwError("dosya adı boş");
+    }
+    const bool exists = ::stat(path_.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT) {
+        throwError(fileErrorReason(errno));
+    }
+    if (exists && S_ISDIR(info.st_mode)) {
+        throwError(fileErrorReason(EISDIR));
+    }
+    if (!exists && path_.back() == '/') {
+        throwError("sonu / ile biten ad bir klasör adıdır ve böyle bir klasör yok");
+    }
+    return exists;
 }
 
 void WholeFile::throwError(const std::string& reason) const {

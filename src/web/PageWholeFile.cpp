@@ -8,46 +8,23 @@
 #include "common/Errors.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// The module's files are its memory: a full one is memory short.
 std::string reasonText(int error) {
-    switch (error) {
-    case ENOSPC:
-    case ENOMEM:
-        return "bellek yetmedi";
-    case EISDIR:
-        return "bu adda bir klasör var";
-    case ENOENT:
-        return "klasör bulunamadı";
-    case ENOTDIR:
-        return "yoldaki bir ad klasör değil";
-    case ENAMETOOLONG:
-        return "dosya adı çok uzun";
-    default:
-        return std::string("beklenmeyen bir sistem hatası (") + std::strerror(error) + ")";
-    }
+    return error == ENOSPC ? "bellek yetmedi" : fileErrorReason(error);
 }
 
 } // namespace
 
 WholeFile::WholeFile(std::string path, std::string note, WholeFileTargets targets)
     : path_(std::move(path)), note_(std::move(note)) {
-    if (path_.empty()) {
-        throwError("dosya adı boş");
-    }
     struct stat info {};
-    const bool exists = ::stat(path_.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode)) {
-        throwError(reasonText(EISDIR));
-    }
-    if (!exists && path_.back() == '/') {
-        throwError("sonu / ile biten ad bir klasör adıdır ve böyle bir klasör yok");
-    }
+    const bool exists = checkName(info);
     if (exists && !S_ISREG(info.st_mode) && targets == WholeFileTargets::RegularOnly) {
         throwError("bu ad bir dosyanın değil, bir borunun ya da aygıtın");
     }
