@@ -8,14 +8,9 @@
 // name the browser, found on PATH otherwise.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {chromium} from 'playwright-core';
-
-import {findChromium, serveFolder} from './harness.mjs';
+import {serveFolder, startBrowser} from './harness.mjs';
 
 const webDir = process.env.KALEMTAS_WEB_DIR;
 const sheetProgram = process.env.KALEMTAS_SHEET;
@@ -75,8 +70,7 @@ function runProgram(words) {
 
 let server;
 let origin;
-let profile;
-let context;
+let browser;
 let page;
 const problems = [];
 // No case takes more than a few seconds; a hung page fails its test rather than the run.
@@ -86,30 +80,8 @@ before(async () => {
     ({server} = serveFolder(webDir));
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     origin = `http://127.0.0.1:${server.address().port}`;
-    profile = mkdtempSync(join(tmpdir(), 'kalemtas-chromium-'));
-    const asRoot = process.getuid?.() === 0;
-    context = await chromium.launchPersistentContext(profile, {
-        executablePath: findChromium(),
-        headless: true,
-        chromiumSandbox: !asRoot,
-        timeout: 60000,
-        args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync', '--disable-quic',
-               ...(asRoot ? ['--no-sandbox'] : [])],
-    });
-    page = context.pages()[0] ?? await context.newPage();
-    page.setDefaultTimeout(30000);
-    page.on('console', (message) => {
-        if (message.type() === 'error' || message.type() === 'warning') {
-            problems.push(`console: ${message.text()}`);
-        }
-    });
-    page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-    page.on('request', (request) => {
-        if (new URL(request.url()).origin !== origin) {
-            problems.push(`request elsewhere: ${request.url()}`);
-        }
-    });
+    browser = await startBrowser(origin, problems);
+    page = browser.page;
     await page.goto(origin + '/');
     // The module itself stays in the page: only its readiness comes back.
     await page.evaluate(async () => {
@@ -118,11 +90,8 @@ before(async () => {
 }, {timeout: 120000});
 
 after(async () => {
-    await context?.close();
+    await browser?.close();
     await new Promise((resolve) => server ? server.close(resolve) : resolve());
-    if (profile) {
-        rmSync(profile, {recursive: true, force: true});
-    }
 });
 
 async function runInPage(words) {
