@@ -49,19 +49,18 @@ inline SheetCodeContent randomContent(SheetWindow window, std::mt19937_64& engin
     }
 }
 
-// Every choice path of the window, each with the answers at the top of their ranges and the
-// largest random state: the largest code of each path.
-inline std::vector<SheetCodeContent> largestContents(SheetWindow window) {
-    const SheetCodeFields& fields = sheetCodeFields(window);
+// Every choice path of the fields, each with its answers at the top or at the bottom of
+// their ranges and the given random state.
+inline std::vector<SheetCodeContent> everyPathContent(SheetWindow window,
+                                                      const SheetCodeFields& fields, bool highest,
+                                                      std::uint64_t randomState) {
     std::vector<SheetCodeContent> contents;
     std::function<void(std::vector<int>&)> walk = [&](std::vector<int>& choices) {
         if (choices.size() == fields.choiceCount) {
-            SheetCodeContent content{.window = window,
-                                     .choices = choices,
-                                     .answers = {},
-                                     .randomState = ~std::uint64_t{0}};
+            SheetCodeContent content{
+                .window = window, .choices = choices, .answers = {}, .randomState = randomState};
             for (const AnswerRange& range : fields.answerRanges(choices)) {
-                content.answers.push_back(range.highest);
+                content.answers.push_back(highest ? range.highest : range.lowest);
             }
             contents.push_back(content);
             return;
@@ -76,4 +75,10 @@ inline std::vector<SheetCodeContent> largestContents(SheetWindow window) {
     std::vector<int> start;
     walk(start);
     return contents;
+}
+
+// Every choice path of the window, each with the answers at the top of their ranges and the
+// largest random state: the largest code of each path.
+inline std::vector<SheetCodeContent> largestContents(SheetWindow window) {
+    return everyPathContent(window, sheetCodeFields(window), true, ~std::uint64_t{0});
 }

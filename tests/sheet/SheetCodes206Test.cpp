@@ -11,27 +11,7 @@
 namespace {
 
 std::vector<SheetCodeContent> everyContent206(SheetWindow window, bool highest) {
-    const SheetCodeFields& fields = sheetCodeFields206(window);
-    std::vector<SheetCodeContent> contents;
-    std::function<void(std::vector<int>&)> walk = [&](std::vector<int>& choices) {
-        if (choices.size() == fields.choiceCount) {
-            SheetCodeContent content{
-                .window = window, .choices = choices, .answers = {}, .randomState = 0x89ABCDEF01};
-            for (const AnswerRange& range : fields.answerRanges(choices)) {
-                content.answers.push_back(highest ? range.highest : range.lowest);
-            }
-            contents.push_back(content);
-            return;
-        }
-        for (int value = 0; value < fields.choiceRange(choices); ++value) {
-            choices.push_back(value);
-            walk(choices);
-            choices.pop_back();
-        }
-    };
-    std::vector<int> start;
-    walk(start);
-    return contents;
+    return everyPathContent(window, sheetCodeFields206(window), highest, 0x89ABCDEF01);
 }
 
 TEST(SheetCodes206, EveryPathOfAnEarlierReleaseStillOpens) {

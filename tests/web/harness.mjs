@@ -10,7 +10,7 @@ import {delimiter, join} from 'node:path';
 
 import {chromium} from 'playwright-core';
 
-export function findChromium() {
+function findChromium() {
     if (process.env.KALEMTAS_CHROMIUM) {
         return process.env.KALEMTAS_CHROMIUM;
     }
